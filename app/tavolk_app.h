@@ -8,8 +8,6 @@ public:
     CTavolkApp();
     bool InitInstance() override;
 
-    // The profile section every value of the program lives in.
-    static constexpr char16_t kSection[] = u"Tavolk";
     static constexpr char16_t kOrganisation[] = u"Quenmore";
     static constexpr char16_t kAppId[] = u"Tavolk.AppID.1.0";
 };

@@ -5,7 +5,6 @@
 using namespace platform;
 
 namespace {
-constexpr char16_t kSection[] = u"Tavolk";
 constexpr char16_t kSizeEntry[] = u"size";
 constexpr char16_t kNoClock[] = u"     ";
 }  // namespace

@@ -27,10 +27,31 @@ public:
     static constexpr int kWindowTopOffset = 270;
     static constexpr int kWordLists = 4;
     static constexpr int kShortestWord = 3;
+    // The profile section every value of the game lives in.
+    static constexpr char16_t kSection[] = u"Tavolk";
+    // Menu items whose texts follow the state of play, and the clock's timer.
+    static constexpr int kStartStopItem = 0;
+    static constexpr int kClockItem = 5;
+    static constexpr std::uintptr_t kClockTimer = 1;
+    static constexpr char16_t kStartPuzzleText[] = u"Start Puzzle";
 
     // --- Board model ---
     TileSlot& FindTile(int row, int col);
     void ResetBoard();
+
+    // --- A new puzzle, and the move ---
+    void StartNewPuzzle();
+    void GeneratePuzzle();
+    void SlideTiles(int row, int col);
+
+    // --- Word check ---
+    void CheckRows(int bReport);
+    void ShowCheckResult(const std::u16string (&rows)[kTableSize], int bRowReport,
+                         const int (&results)[kTableSize]);
+
+    // --- Menu bar and clock ---
+    void SetMenuText(int position, const std::u16string& text);
+    void StartClock();
 
     // --- Word lists ---
     std::u16string LoadWordList(int index) const;
@@ -44,6 +65,13 @@ public:
     void OnDestroy() override;
     void OnDrawItem(int nIDCtl, platform::DrawItemStruct& item) override;
     platform::Brush OnCtlColor(platform::Canvas& dc, int ctlId, platform::CtlColor kind) override;
+    bool OnCommand(std::uint32_t wParam, std::intptr_t lParam) override;
+    void OnClose() override;
+    void OnTimer(std::uintptr_t id) override;
+    void OnCheckForWord();
+    // The main window has no OK or Cancel button: it ends only when closed.
+    void OnOK() override {}
+    void OnCancel() override {}
 
     // --- State, in declaration order ---
     platform::Icon m_hIcon;
@@ -69,4 +97,21 @@ public:
     platform::Rect m_rcParked{600, 600, 601, 601};
     std::int64_t m_tStart = 0;
     std::u16string m_strClock;
+
+protected:
+    bool OnCmdMsg(int id) override;
+
+private:
+    bool HasWordsForSize() const;
+    void MoveIntoEmptyCell(TileSlot& tile);
+    // Asks "Quit this puzzle?"; true on Yes.
+    bool AskToQuit();
+    // A puzzle given up: the clock stops, the solution is shown, the
+    // abandoned puzzle counted and the greeting laid out.
+    void StopPuzzle();
 };
+
+// An integer in decimal.
+std::u16string Decimal(std::int64_t value);
+// Elapsed seconds as hours within the day, minutes and seconds: "01:02:05".
+std::u16string FormatElapsed(std::int64_t seconds);

@@ -65,7 +65,7 @@ HeadlessWindow::HeadlessWindow(HeadlessBackend& backend, Dialog& dialog, const D
     }
     if (const MenuTemplate* menu = tmpl.menuId ? FindMenuTemplate(tmpl.menuId) : nullptr) {
         for (const MenuItemTemplate& item : menu->items)
-            m_menu.emplace_back(item.text, item.popup.empty() ? item.id : -1);
+            m_menu.emplace_back(item.text, item.popup.empty() ? item.id : 0);
     }
     m_clientRect = Rect{0, 0, tmpl.cx * kBaseX / 4, tmpl.cy * kBaseY / 8};
     m_windowRect = Rect{0, 0, m_clientRect.right + kFrameWidth, m_clientRect.bottom + kFrameHeight};
@@ -189,7 +189,8 @@ void HeadlessWindow::KillTimer(std::uintptr_t id) {
 int HeadlessWindow::GetMenuItemID(int position) const {
     if (position < 0 || position >= static_cast<int>(m_menu.size()))
         return -1;
-    return m_menu[static_cast<std::size_t>(position)].second;
+    const int id = m_menu[static_cast<std::size_t>(position)].second;
+    return id ? id : -1;  // a pop-up has no command
 }
 
 void HeadlessWindow::ModifyMenu(int commandId, const std::u16string& text) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/tavolk_app.h"
 #include "platform/headless/headless_backend.h"
@@ -51,6 +53,91 @@ protected:
             text += '/';
         }
         return text;
+    }
+
+    // --- Playing ---
+    void Command(int id, int code = platform::BN_CLICKED) {
+        dlg->OnCommand(platform::MakeWParam(id, code), 0);
+    }
+    void StartPuzzle() { Command(ID_START_PUZZLE); }
+    // A tile button's notifications: a click, or a double-click as the
+    // button reports it (a click at the first release, then the double-click).
+    void Click(int id) { Command(id); }
+    void DoubleClick(int id) {
+        Command(id);
+        Command(id, platform::BN_DOUBLECLICKED);
+    }
+    // The control ID of the tile standing at (row, col).
+    int TileAt(int row, int col) { return dlg->FindTile(row, col).nCtrlId; }
+
+    // A puzzle in play whose tiles all stand at home and spell `rows` (the
+    // last row one letter short), as if the scramble had undone itself; the
+    // clock is running. `solution` is what the program chose.
+    void Play(const std::vector<std::u16string>& rows, std::vector<std::u16string> solution = {}) {
+        if (solution.empty())
+            solution = rows;
+        dlg->ResetBoard();
+        for (int r = 0; r < dlg->m_nSize; ++r) {
+            dlg->m_strSolution[r] = solution[r];
+            for (int c = 0; c < dlg->m_nSize; ++c) {
+                TileSlot& cell = dlg->m_cells[r][c];
+                if (cell.nCtrlId != 0)
+                    cell.chLetter = rows[r][c];
+            }
+        }
+        dlg->m_bRunning = 1;
+        dlg->StartClock();
+    }
+
+    std::optional<int> Counter(const std::u16string& entry) const {
+        return backend.ProfileValue(u"Quenmore/Tavolk/Tavolk/" + entry);
+    }
+    void SetCounter(const std::u16string& entry, int value) {
+        backend.SetProfileValue(u"Quenmore/Tavolk/Tavolk/" + entry, value);
+    }
+    // The message boxes shown so far: style, caption and text as logged.
+    std::vector<std::string> Boxes() const { return backend.LogLines("MessageBox "); }
+
+    // The first broken rule of the board model, or "" when all hold: every
+    // cell but the empty one holds exactly one tile, the empty cell's record
+    // is never found, and each tile's button is shown at its cell.
+    std::string BoardFault() const {
+        const CTavolkDlg& d = *dlg;
+        const int n = d.m_nSize;
+        const int t = d.m_nTileSize;
+        if (d.m_nSizeIndex != n - 4 || t != 480 / n)
+            return "size members out of step";
+        if (d.m_nEmptyRow < 0 || d.m_nEmptyRow >= n || d.m_nEmptyCol < 0 || d.m_nEmptyCol >= n)
+            return "empty cell off the board";
+        const TileSlot& empty = d.m_cells[n - 1][n - 1];
+        if (empty.nCtrlId != 0 || (empty.nRow >= 0 && empty.nRow < n))
+            return "empty cell's record can be found";
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c) {
+                int count = 0;
+                for (int i = 0; i < n; ++i)
+                    for (int j = 0; j < n; ++j)
+                        count += d.m_cells[i][j].nCtrlId != 0 && d.m_cells[i][j].nRow == r &&
+                                 d.m_cells[i][j].nCol == c;
+                const bool isEmpty = r == d.m_nEmptyRow && c == d.m_nEmptyCol;
+                if (count != (isEmpty ? 0 : 1))
+                    return "cell " + std::to_string(r) + "," + std::to_string(c) + " holds " +
+                           std::to_string(count) + " tiles";
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                const TileSlot& cell = d.m_cells[i][j];
+                if (cell.nCtrlId == 0)
+                    continue;
+                const platform::headless::ControlState* button = window->Control(cell.nCtrlId);
+                const platform::Rect at{cell.nCol * t, cell.nRow * t, (cell.nCol + 1) * t,
+                                        (cell.nRow + 1) * t};
+                if (!button || !button->visible || !(button->rect == at))
+                    return "button " + std::to_string(cell.nCtrlId) + " not shown at its cell";
+            }
+        }
+        return "";
     }
 
     platform::headless::HeadlessBackend backend;

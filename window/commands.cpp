@@ -1,0 +1,101 @@
+// The commands of play: start and stop, tile clicks, the word check on
+// request, and closing the window.
+#include "platform/app.h"
+#include "window/tavolk_dlg.h"
+
+using namespace platform;
+
+namespace {
+constexpr char16_t kQuitQuestion[] = u"Quit this puzzle?";
+constexpr char16_t kUnsolvedEntry[] = u"unsolved";
+constexpr char16_t kClockCleared[] = u"      ";
+}  // namespace
+
+bool CTavolkDlg::OnCommand(std::uint32_t wParam, std::intptr_t lParam) {
+    const int id = LoWord(wParam);
+    const int code = HiWord(wParam);
+    const int n = m_nSize;
+
+    if (id == ID_START_PUZZLE) {
+        if (m_bRunning != 1) {
+            StartNewPuzzle();
+            // No puzzle could be made when the word lists are missing.
+            if (m_bRunning == 1)
+                StartClock();
+        } else if (AskToQuit()) {
+            StopPuzzle();
+        }
+    } else if (id >= IDC_FIRST_TILE && id <= IDC_LAST_TILE) {
+        // A double-click asks for the report first; a solved board then
+        // leaves nothing to move.
+        if (code == BN_DOUBLECLICKED && m_bRunning == 1)
+            CheckRows(1);
+        if (m_bRunning == 1) {
+            for (int r = 0; r < n; ++r) {
+                for (int c = 0; c < n; ++c) {
+                    const TileSlot& cell = m_cells[r][c];
+                    if (cell.nCtrlId == id) {
+                        SlideTiles(cell.nRow, cell.nCol);
+                        break;
+                    }
+                }
+            }
+            if (m_nEmptyRow == n - 1 && m_nEmptyCol == n - 1)
+                CheckRows(0);
+        }
+    } else if (id == ID_EXIT) {
+        // Handled by OnClose once this command has returned, as the close box is.
+        PostClose();
+    }
+    return Dialog::OnCommand(wParam, lParam);
+}
+
+bool CTavolkDlg::OnCmdMsg(int id) {
+    switch (id) {
+        case ID_CHECK_FOR_WORD:
+            OnCheckForWord();
+            return true;
+        case ID_CLOCK:
+            return true;  // the clock shows the time; choosing it does nothing
+        default:
+            return false;
+    }
+}
+
+bool CTavolkDlg::AskToQuit() {
+    return AfxMessageBox(kQuitQuestion, MB_YESNO | MB_ICONHAND) == IDYES;
+}
+
+// The puzzle is given up: the clock stops, the player sees what the words
+// were, the abandoned puzzle is counted and the greeting comes back.
+void CTavolkDlg::StopPuzzle() {
+    m_bRunning = 0;
+    KillTimer(kClockTimer);
+    SetMenuText(kStartStopItem, kStartPuzzleText);
+    SetMenuText(kClockItem, kClockCleared);
+    DrawMenuBar();
+
+    std::u16string text = u"The original solution is:\n";
+    for (int i = 0; i < m_nSize; ++i)
+        text += m_strSolution[i] + u"\n";
+    AfxMessageBox(text, MB_OK);
+
+    if (WinApp* app = AfxGetApp())
+        app->IncrementProfileInt(kSection, kUnsolvedEntry);
+    ResetBoard();
+}
+
+void CTavolkDlg::OnClose() {
+    if (m_bRunning == 1) {
+        if (!AskToQuit())
+            return;
+        if (WinApp* app = AfxGetApp())
+            app->IncrementProfileInt(kSection, kUnsolvedEntry);
+    }
+    EndDialog(IDCANCEL);
+}
+
+void CTavolkDlg::OnCheckForWord() {
+    if (m_bRunning != 0)
+        CheckRows(1);
+}
