@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
-#include <thread>
 
 #include "platform/dialog.h"
 #include "platform/qt/qt_util.h"
@@ -70,6 +70,8 @@ int QtBackend::MessageBox(Dialog* owner, const std::u16string& text, const std::
     QMessageBox box(icon, ToQString(caption), ToQString(text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, WidgetOf(owner));
     box.setTextFormat(Qt::PlainText);
+    // Reports can be selected and copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // The box's own loop keeps serving the owner's timers.
     const int answer = box.exec();
     if (yesNo)
@@ -104,11 +106,26 @@ std::int64_t QtBackend::Time() const {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// Sleeps rather than spins: no input is taken, and no core is burnt.
+// Sleeps in the event loop rather than spinning, so no core is burnt. The
+// window keeps painting and answering the desktop (a window manager asks
+// whether a silent window still lives), but takes no input meanwhile: clicks,
+// keys and close requests wait until the game's handler has returned, and the
+// game's own ticks and posted closes are held back until then too.
 void QtBackend::WaitUntilTick(std::uint64_t tick) {
-    const std::uint64_t now = GetTickCount64();
-    if (tick > now)
-        std::this_thread::sleep_for(std::chrono::milliseconds(tick - now));
+    std::uint64_t now = GetTickCount64();
+    if (tick <= now)
+        return;
+    QtDialogWindow::BeginHold();
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    while (now < tick) {
+        wake.start(static_cast<int>(tick - now));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+        now = GetTickCount64();
+    }
+    QtDialogWindow::EndHold();
 }
 
 int QtBackend::GetProfileInt(const std::u16string& org, const std::u16string& app,

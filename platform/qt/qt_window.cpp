@@ -15,12 +15,18 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "platform/app.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_util.h"
 
 namespace platform::qt {
+
+namespace {
+int g_holdDepth = 0;
+std::set<QtDialogWindow*> g_windows;
+}  // namespace
 
 // --- ClientArea ---
 
@@ -69,12 +75,12 @@ void OwnerDrawButton::mouseReleaseEvent(QMouseEvent* event) {
         m_window.SendCommand(m_id, BN_CLICKED);
 }
 
-// The second press of a double-click reports the double-click at once and a
-// click when released, as owner-drawn buttons do.
+// A double-click is a click at the first release and the double-click at the
+// second press; the second release reports nothing, as owner-drawn buttons do.
 void OwnerDrawButton::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    m_pressed = true;
+    m_pressed = false;
     m_window.SendCommand(m_id, BN_DOUBLECLICKED);
 }
 
@@ -133,9 +139,11 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& tmpl, QWidg
     if (!(tmpl.style & WS_THICKFRAME))
         setFixedSize(sizeHint());
     dialog.Attach(this);
+    g_windows.insert(this);
 }
 
 QtDialogWindow::~QtDialogWindow() {
+    g_windows.erase(this);
     for (const auto& [id, qtId] : m_timers)
         QObject::killTimer(qtId);
     m_dialog.Attach(nullptr);
@@ -274,9 +282,38 @@ void QtDialogWindow::InvalidateRect(bool /*erase*/) {
 
 void QtDialogWindow::PostClose() {
     QTimer::singleShot(0, this, [this] {
-        if (!m_ending)
+        if (g_holdDepth > 0)
+            m_heldClose = true;
+        else if (!m_ending)
             m_dialog.OnClose();
     });
+}
+
+void QtDialogWindow::BeginHold() {
+    ++g_holdDepth;
+}
+
+void QtDialogWindow::EndHold() {
+    if (--g_holdDepth > 0)
+        return;
+    for (QtDialogWindow* w : g_windows) {
+        if (!w->m_heldTicks.empty() || w->m_heldClose)
+            QTimer::singleShot(0, w, [w] { w->DeliverHeld(); });
+    }
+}
+
+void QtDialogWindow::DeliverHeld() {
+    if (g_holdDepth > 0)
+        return;  // a new wait began; its end delivers them
+    const std::set<std::uintptr_t> ticks = std::exchange(m_heldTicks, {});
+    // Several held ticks of one timer come as one, and a timer killed in the
+    // meantime ticks no more.
+    for (const std::uintptr_t id : ticks) {
+        if (m_timers.count(id) && !m_ending)
+            m_dialog.OnTimer(id);
+    }
+    if (std::exchange(m_heldClose, false) && !m_ending)
+        m_dialog.OnClose();
 }
 
 bool QtDialogWindow::HasControl(int id) const {
@@ -340,7 +377,10 @@ void QtDialogWindow::KillTimer(std::uintptr_t id) {
 void QtDialogWindow::timerEvent(QTimerEvent* event) {
     for (const auto& [id, qtId] : m_timers) {
         if (qtId == event->timerId()) {
-            m_dialog.OnTimer(id);
+            if (g_holdDepth > 0)
+                m_heldTicks.insert(id);
+            else
+                m_dialog.OnTimer(id);
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QWidget>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/backend.h"
@@ -62,6 +63,13 @@ public:
     // Sends a command to the dialog, as a control or the menu does.
     void SendCommand(int id, int code);
 
+    // While the game waits inside one of its handlers, the window still
+    // paints and answers the desktop, but the game's own timer ticks and
+    // posted close requests are held back; they arrive once the outermost
+    // wait is over, so no handler of the game ever runs inside another.
+    static void BeginHold();
+    static void EndHold();
+
     // NativeWindow
     void EndDialog(int result) override;
     void SetWindowPos(int x, int y, int cx, int cy) override;
@@ -92,6 +100,8 @@ private:
     void BuildMenu(const MenuTemplate& menu);
     void BuildControls(const DialogTemplate& tmpl);
     QRect DialogUnitsToPixels(int x, int y, int cx, int cy) const;
+    // Delivers the ticks and the close request held back during a wait.
+    void DeliverHeld();
 
     Dialog& m_dialog;
     ClientArea* m_client = nullptr;
@@ -100,6 +110,8 @@ private:
     std::vector<std::pair<QAction*, int>> m_menuItems;
     std::map<int, QWidget*> m_controls;
     std::map<std::uintptr_t, int> m_timers;  // our timer ID -> toolkit timer ID
+    std::set<std::uintptr_t> m_heldTicks;
+    bool m_heldClose = false;
     int m_baseX = 0;
     int m_baseY = 0;
     bool m_ending = false;

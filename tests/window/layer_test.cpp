@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/app.h"
 #include "tests/window/window_fixture.h"
@@ -114,19 +115,22 @@ TEST_F(WindowTest, TileButtonsReportClicksAndDoubleClicks) {
     dialog.SetWindowPos(0, 0, 496, 540);
     dialog.MoveWindow(1057, 10, 10, 80, 80, true);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    QWidget* tile = w->Control(1057);
-    // A double-click as the window system delivers it: press, release,
-    // double-click press, release.
-    QTest::mousePress(tile, Qt::LeftButton);
-    QTest::mouseRelease(tile, Qt::LeftButton);
-    QTest::mouseDClick(tile, Qt::LeftButton);
-    QTest::mouseRelease(tile, Qt::LeftButton);
+    // Where a person would press: the tile's centre, in window coordinates.
+    const QPoint centre = w->Control(1057)->mapTo(w, QPoint(40, 40));
+    QWindow* win = w->windowHandle();
+    // A click reports at the release; a double-click reports a click at the
+    // first release and the double-click at the second press, nothing more.
+    QTest::mouseClick(win, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(dialog.commands, (std::vector<std::pair<int, int>>{{1057, BN_CLICKED}}));
+    dialog.commands.clear();
+    QTest::mouseDClick(win, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(dialog.commands,
+              (std::vector<std::pair<int, int>>{{1057, BN_CLICKED}, {1057, BN_DOUBLECLICKED}}));
     // A press that leaves the button before release is no click.
-    QTest::mousePress(tile, Qt::LeftButton);
-    QTest::mouseRelease(tile, Qt::LeftButton, {}, QPoint(200, 200));
-    const std::vector<std::pair<int, int>> expected = {
-        {1057, BN_CLICKED}, {1057, BN_DOUBLECLICKED}, {1057, BN_CLICKED}};
-    EXPECT_EQ(dialog.commands, expected);
+    dialog.commands.clear();
+    QTest::mousePress(win, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(win, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_TRUE(dialog.commands.empty());
     backend.Close(dialog);
 }
 
