@@ -56,29 +56,6 @@ public:
     std::function<void()> onTick;
 };
 
-// The shown modal window, if any.
-QWidget* ActiveModal() {
-    if (QWidget* w = QApplication::activeModalWidget())
-        return w;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->isModal())
-            return w;
-    return nullptr;
-}
-
-// Runs `action` on the modal window as soon as one is shown.
-void WhenModalShown(std::function<void(QWidget*)> action) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        if (QWidget* modal = ActiveModal()) {
-            poll->stop();
-            poll->deleteLater();
-            action(modal);
-        }
-    });
-    poll->start(1);
-}
-
 TEST_F(WindowTest, TemplateDialogRunsModallyAndEndsWithItsButton) {
     ProbeDialog dialog(IDD_SIZE_DIALOG);
     WhenModalShown([&](QWidget* modal) {

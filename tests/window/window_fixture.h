@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QString>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/tavolk_app.h"
 #include "platform/qt/qt_backend.h"
@@ -17,6 +22,52 @@
 QString TestConfigFolder();
 // A name no other test uses, so each test has a profile of its own.
 QString UniqueAppName();
+
+// The real backend, noting where the gap is whenever a slide has moved its
+// tiles, so a test can play the scramble backwards.
+class TrailingBackend : public platform::qt::QtBackend {
+public:
+    void WaitUntilTick(std::uint64_t tick) override {
+        if (board)
+            trail.emplace_back(board->m_nEmptyRow, board->m_nEmptyCol);
+        QtBackend::WaitUntilTick(tick);
+    }
+    const CTavolkDlg* board = nullptr;
+    std::vector<std::pair<int, int>> trail;
+};
+
+// The shown modal window, if any.
+QWidget* ActiveModal();
+// Runs `action` on the modal window as soon as one is shown.
+void WhenModalShown(std::function<void(QWidget*)> action);
+// A left click where a person would click: at `pos` of `widget`, sent to
+// the window that holds it.
+void ClickAt(QWidget* widget, QPoint pos);
+inline void ClickCentre(QWidget* widget) {
+    ClickAt(widget, widget->rect().center());
+}
+
+// Answers the message boxes that open, one answer each, by clicking the
+// button as a person would, and notes what each box showed.
+class BoxAnswerer {
+public:
+    BoxAnswerer();
+    ~BoxAnswerer();
+    void Queue(QMessageBox::StandardButton answer) { m_answers.push_back(answer); }
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+    };
+    std::vector<Seen> seen;
+    // Runs while a box is open, before it is answered.
+    std::function<void(QMessageBox*)> whileOpen;
+
+private:
+    void Poll();
+    std::deque<QMessageBox::StandardButton> m_answers;
+    QObject* m_timer;
+};
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -39,7 +90,7 @@ protected:
     // Opens the main window as the program does, and waits until it is shown.
     platform::qt::QtDialogWindow& Open();
 
-    platform::qt::QtBackend backend;
+    TrailingBackend backend;
     platform::qt::QtProfile profile;
     CTavolkApp app;
     QString appName;

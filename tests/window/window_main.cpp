@@ -1,10 +1,13 @@
 // Runs the window tests on the offscreen platform, with a private profile folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "tests/window/window_fixture.h"
 
@@ -30,6 +33,57 @@ platform::qt::QtDialogWindow& WindowTest::Open() {
     if (!QTest::qWaitForWindowExposed(window))
         throw std::runtime_error("window never shown");
     return *window;
+}
+
+QWidget* ActiveModal() {
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isModal())
+            return w;
+    return nullptr;
+}
+
+void WhenModalShown(std::function<void(QWidget*)> action) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        QWidget* modal = ActiveModal();
+        if (modal && modal->windowHandle() && modal->windowHandle()->isExposed()) {
+            poll->stop();
+            poll->deleteLater();
+            action(modal);
+        }
+    });
+    poll->start(1);
+}
+
+void ClickAt(QWidget* widget, QPoint pos) {
+    QWidget* top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, pos));
+}
+
+BoxAnswerer::BoxAnswerer() : m_timer(new QTimer) {
+    auto* timer = static_cast<QTimer*>(m_timer);
+    QObject::connect(timer, &QTimer::timeout, [this] { Poll(); });
+    timer->start(2);
+}
+
+BoxAnswerer::~BoxAnswerer() {
+    delete m_timer;
+}
+
+void BoxAnswerer::Poll() {
+    auto* box = qobject_cast<QMessageBox*>(ActiveModal());
+    if (!box || m_answers.empty() || !box->windowHandle() || !box->windowHandle()->isExposed())
+        return;
+    QAbstractButton* button = box->button(m_answers.front());
+    if (!button)
+        return;
+    m_answers.pop_front();
+    seen.push_back({box->windowTitle(), box->text(), box->icon()});
+    if (whileOpen)
+        whileOpen(box);
+    ClickCentre(button);
 }
 
 int main(int argc, char** argv) {
