@@ -51,6 +51,11 @@ int WinApp::IncrementProfileInt(const std::u16string& section, const std::u16str
     return Backend::Current().IncrementProfileInt(m_registryKey, m_appName, section, entry);
 }
 
+void WinApp::HtmlHelp(std::uintptr_t /*data*/, unsigned /*command*/) {
+    if (!Backend::Current().ShowHelp(m_pMainWnd, m_pszHelpFilePath))
+        AfxMessageBox(u"Failed to launch help.", MB_OK | MB_ICONEXCLAMATION);
+}
+
 std::u16string AppNameFromPath(const std::u16string& path) {
     const auto slash = path.find_last_of(u"/\\");
     std::u16string name = slash == std::u16string::npos ? path : path.substr(slash + 1);
@@ -70,6 +75,9 @@ int AfxMessageBox(const std::u16string& text, unsigned style) {
     return Backend::Current().MessageBox(owner, text, caption, style);
 }
 
+std::u16string GetModuleFileName() {
+    return Backend::Current().ModuleFileName();
+}
 std::uint64_t GetTickCount64() {
     return Backend::Current().GetTickCount64();
 }

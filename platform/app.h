@@ -36,13 +36,21 @@ public:
     bool WriteProfileInt(const std::u16string& section, const std::u16string& entry, int value);
     int IncrementProfileInt(const std::u16string& section, const std::u16string& entry);
 
+    // Opens the help file at m_pszHelpFilePath beside the main window; when
+    // it cannot be shown, says so in a message box.
+    void HtmlHelp(std::uintptr_t data, unsigned command);
+
     Dialog* m_pMainWnd = nullptr;
+    std::u16string m_pszHelpFilePath;
 
 private:
     std::u16string m_appName;
     std::u16string m_appId;
     std::u16string m_registryKey;
 };
+
+// Help commands.
+inline constexpr unsigned HH_DISPLAY_TOPIC = 0;
 
 // The one application object, or null before it is constructed.
 WinApp* AfxGetApp();
@@ -54,6 +62,9 @@ std::u16string AppNameFromPath(const std::u16string& path);
 // name. A box without an icon of its own gets the question mark when it asks
 // Yes or No, and the exclamation mark otherwise.
 int AfxMessageBox(const std::u16string& text, unsigned style);
+
+// The full path of the program's executable.
+std::u16string GetModuleFileName();
 
 std::uint64_t GetTickCount64();
 std::int64_t Time();

@@ -67,6 +67,13 @@ public:
     virtual int MessageBox(Dialog* owner, const std::u16string& text, const std::u16string& caption,
                            unsigned style) = 0;
 
+    // Opens a compiled help file at its default topic in a help window beside
+    // the owner, or brings that window forward with it; false when the file
+    // cannot be shown.
+    virtual bool ShowHelp(Dialog* owner, const std::u16string& path) = 0;
+    // The full path of the program's executable.
+    virtual std::u16string ModuleFileName() const = 0;
+
     virtual int GetSystemMetrics(int index) const = 0;
     // Milliseconds since some fixed moment.
     virtual std::uint64_t GetTickCount64() const = 0;

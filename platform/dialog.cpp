@@ -23,6 +23,11 @@ bool Dialog::OnCommand(std::uint32_t wParam, std::intptr_t /*lParam*/) {
     return OnCmdMsg(id);
 }
 
+void Dialog::OnSysCommand(unsigned id, std::intptr_t /*lParam*/) {
+    if ((id & SC_MASK) == SC_CLOSE)
+        OnClose();
+}
+
 void Dialog::OnPaint(Canvas& dc) {
     dc.FillRect(GetClientRect(), OnCtlColor(dc, 0, CtlColor::Dialog));
 }

@@ -43,7 +43,9 @@ public:
     // The default paints the client area with the dialog's colour brush.
     virtual void OnPaint(Canvas& dc);
     virtual void OnIconEraseBkgnd(Canvas& dc);
-    virtual void OnSysCommand(unsigned /*id*/, std::intptr_t /*lParam*/) {}
+    // The default closes on SC_CLOSE and leaves the other system commands
+    // to the window system.
+    virtual void OnSysCommand(unsigned id, std::intptr_t lParam);
     virtual Icon OnQueryDragIcon() { return {}; }
     virtual void OnDestroy() {}
 

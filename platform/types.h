@@ -68,8 +68,12 @@ inline constexpr int SM_CYICON = 12;
 inline constexpr int ICON_SMALL = 0;
 inline constexpr int ICON_BIG = 1;
 
-// System command that opens the About box (low four bits are ignored).
+// System commands: the low four bits are the system's own and are ignored.
 inline constexpr unsigned SC_MASK = 0xFFF0;
+inline constexpr unsigned SC_CLOSE = 0xF060;
+
+// The standard help command (F1).
+inline constexpr int ID_HELP = 0xE146;
 
 // What a control-colour request is for.
 enum class CtlColor { MsgBox, Edit, ListBox, Button, Dialog, ScrollBar, Static };

@@ -29,4 +29,3 @@ inline constexpr int ID_SETTINGS = 32777;
 inline constexpr int ID_EXIT = 32778;
 inline constexpr int ID_SHOW_HELP = 32779;
 inline constexpr int ID_CLOCK = 32781;
-inline constexpr int ID_HELP = 57670;

@@ -55,6 +55,16 @@ bool CTavolkDlg::OnCmdMsg(int id) {
         case ID_CHECK_FOR_WORD:
             OnCheckForWord();
             return true;
+        case ID_SETTINGS:
+            OnSettings();
+            return true;
+        case IDM_ABOUTBOX:
+            OnAboutBox();
+            return true;
+        case ID_SHOW_HELP:
+        case ID_HELP:  // F1
+            OnShowHelp();
+            return true;
         case ID_CLOCK:
             return true;  // the clock shows the time; choosing it does nothing
         default:

@@ -69,6 +69,10 @@ public:
     void OnClose() override;
     void OnTimer(std::uintptr_t id) override;
     void OnCheckForWord();
+    void OnSettings();
+    void OnAboutBox();
+    void OnShowHelp();
+    void OnSysCommand(unsigned nID, std::intptr_t lParam) override;
     // The main window has no OK or Cancel button: it ends only when closed.
     void OnOK() override {}
     void OnCancel() override {}

@@ -290,6 +290,11 @@ int HeadlessBackend::MessageBox(Dialog* /*owner*/, const std::u16string& text,
     return answer;
 }
 
+bool HeadlessBackend::ShowHelp(Dialog* /*owner*/, const std::u16string& path) {
+    Log("ShowHelp " + Narrow(path) + (m_helpShows ? "" : " failed"));
+    return m_helpShows;
+}
+
 int HeadlessBackend::GetSystemMetrics(int index) const {
     switch (index) {
         case SM_CXSCREEN:

@@ -99,6 +99,8 @@ public:
     int RunModal(Dialog& dialog, Dialog* owner) override;
     int MessageBox(Dialog* owner, const std::u16string& text, const std::u16string& caption,
                    unsigned style) override;
+    bool ShowHelp(Dialog* owner, const std::u16string& path) override;
+    std::u16string ModuleFileName() const override { return m_moduleFileName; }
     int GetSystemMetrics(int index) const override;
     std::uint64_t GetTickCount64() const override { return m_tick; }
     std::int64_t Time() const override { return m_timeMs / 1000; }
@@ -127,6 +129,9 @@ public:
     // Advances the virtual clocks, serving every timer that falls due.
     void AdvanceTime(std::uint64_t ms);
     void SetCalendarTime(std::int64_t seconds) { m_timeMs = seconds * 1000; }
+    void SetModuleFileName(std::u16string path) { m_moduleFileName = std::move(path); }
+    // Whether help files can be shown (as when the file is there and sound).
+    void SetHelpShows(bool shows) { m_helpShows = shows; }
     void SetScreenSize(int width, int height) {
         m_screenWidth = width;
         m_screenHeight = height;
@@ -161,6 +166,8 @@ private:
     std::vector<std::string> m_log;
     std::uint64_t m_tick = 1'000'000;
     std::int64_t m_timeMs = 1'800'000'000'000;
+    std::u16string m_moduleFileName = u"/usr/games/Tavolk";
+    bool m_helpShows = true;
     int m_screenWidth = 1024;
     int m_screenHeight = 768;
 };

@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/app.h"
 #include "platform/dialog.h"
+#include "platform/qt/qt_help.h"
 #include "platform/qt/qt_util.h"
 #include "platform/qt/qt_window.h"
 
@@ -37,7 +39,14 @@ void QtBackend::Close(Dialog& dialog) {
     delete window;
 }
 
+// A dialog without a parent of its own is owned by the main window: modal to
+// it, centred on it, and without a taskbar entry of its own.
 int QtBackend::RunModal(Dialog& dialog, Dialog* owner) {
+    if (!owner) {
+        WinApp* app = AfxGetApp();
+        if (app && app->m_pMainWnd != &dialog)
+            owner = app->m_pMainWnd;
+    }
     QtDialogWindow* window = Open(dialog, owner);
     if (!window)
         return -1;
@@ -77,6 +86,21 @@ int QtBackend::MessageBox(Dialog* owner, const std::u16string& text, const std::
     if (yesNo)
         return answer == QMessageBox::Yes ? IDYES : IDNO;
     return IDOK;
+}
+
+bool QtBackend::ShowHelp(Dialog* owner, const std::u16string& path) {
+    std::unique_ptr<ChmFile> file = ChmFile::Open(ToQString(path));
+    if (!file)
+        return false;
+    QWidget* ownerWidget = WidgetOf(owner);
+    if (!m_help || m_help->parentWidget() != ownerWidget)
+        m_help = new HelpWindow(ownerWidget);
+    m_help->Show(std::move(file));
+    return true;
+}
+
+std::u16string QtBackend::ModuleFileName() const {
+    return FromQString(QCoreApplication::applicationFilePath());
 }
 
 int QtBackend::GetSystemMetrics(int index) const {

@@ -4,7 +4,10 @@
 #include <chrono>
 
 #include "platform/backend.h"
+#include "platform/qt/qt_help.h"
 #include "platform/qt/qt_profile.h"
+
+#include <QPointer>
 
 class QWidget;
 
@@ -17,6 +20,8 @@ public:
     int RunModal(Dialog& dialog, Dialog* owner) override;
     int MessageBox(Dialog* owner, const std::u16string& text, const std::u16string& caption,
                    unsigned style) override;
+    bool ShowHelp(Dialog* owner, const std::u16string& path) override;
+    std::u16string ModuleFileName() const override;
     int GetSystemMetrics(int index) const override;
     std::uint64_t GetTickCount64() const override;
     std::int64_t Time() const override;
@@ -36,8 +41,12 @@ public:
     // Destroys a window made by Open.
     void Close(Dialog& dialog);
 
+    // The help window, once help has been shown.
+    HelpWindow* Help() const { return m_help; }
+
 private:
     QtProfile m_profile;
+    QPointer<HelpWindow> m_help;
 };
 
 }  // namespace platform::qt

@@ -133,11 +133,14 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& tmpl, QWidg
     layout->addWidget(m_client);
     BuildControls(tmpl);
 
-    const QRect size = DialogUnitsToPixels(0, 0, tmpl.cx, tmpl.cy);
-    m_client->resize(size.size());
-    resize(size.width(), size.height() + (m_menuBar ? m_menuBar->sizeHint().height() : 0));
+    // The template's size is the client area's; a menu bar comes on top.
+    const QSize client = DialogUnitsToPixels(0, 0, tmpl.cx, tmpl.cy).size();
+    m_client->resize(client);
+    const QSize outer(client.width(),
+                      client.height() + (m_menuBar ? m_menuBar->sizeHint().height() : 0));
+    resize(outer);
     if (!(tmpl.style & WS_THICKFRAME))
-        setFixedSize(sizeHint());
+        setFixedSize(outer);
     dialog.Attach(this);
     g_windows.insert(this);
 }
@@ -422,10 +425,19 @@ void QtDialogWindow::reject() {
         SendCommand(IDCANCEL, BN_CLICKED);
 }
 
+// Enter presses the focused push button, or else the default button; F1
+// asks for help.
 void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        SendCommand(ID_HELP, 0);
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier) {
-        if (m_defaultButton)
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            focused && focused->window() == this && focused->isEnabled())
+            focused->click();
+        else if (m_defaultButton)
             SendCommand(m_defaultButton, BN_CLICKED);
         return;
     }

@@ -1,0 +1,43 @@
+// The Help menu's two commands: the About box and the help file.
+#include "app/about_dlg.h"
+#include "app/tavolk_app.h"
+#include "platform/app.h"
+#include "window/tavolk_dlg.h"
+
+using namespace platform;
+
+// The help file lies beside the executable and takes its name, with the
+// extension "chm" in place of the executable's own, or added when it has
+// none. Only the file name is looked at: a dot in a folder's name is no
+// extension.
+std::u16string HelpFileFor(const std::u16string& executable) {
+    const std::size_t slash = executable.find_last_of(u'/');
+    const std::size_t nameStart = slash == std::u16string::npos ? 0 : slash + 1;
+    const std::size_t dot = executable.rfind(u'.');
+    // A leading dot names a hidden file, not an extension.
+    if (dot != std::u16string::npos && dot > nameStart)
+        return executable.substr(0, dot) + u".chm";
+    return executable + u".chm";
+}
+
+void CTavolkDlg::OnAboutBox() {
+    CAboutDlg dlg;
+    dlg.DoModal();
+}
+
+void CTavolkDlg::OnSysCommand(unsigned nID, std::intptr_t lParam) {
+    if ((nID & SC_MASK) == IDM_ABOUTBOX)
+        OnAboutBox();
+    else
+        Dialog::OnSysCommand(nID, lParam);
+}
+
+// The help window opens beside the board and leaves it usable; choosing
+// Help again brings the same window forward with the same file.
+void CTavolkDlg::OnShowHelp() {
+    WinApp* app = AfxGetApp();
+    if (!app)
+        return;
+    app->m_pszHelpFilePath = HelpFileFor(GetModuleFileName());
+    app->HtmlHelp(0, HH_DISPLAY_TOPIC);
+}
