@@ -3,7 +3,7 @@
 # building and running every test (test). Run as root, or with sudo at hand.
 set -eu
 
-play="cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
+play="cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core libchm-dev"
 test="$play libgtest-dev libbenchmark-dev python3 scowl"
 
 case "${1:-play}" in
