@@ -89,7 +89,9 @@ int QtBackend::MessageBox(Dialog* owner, const std::u16string& text, const std::
 }
 
 bool QtBackend::ShowHelp(Dialog* owner, const std::u16string& path) {
-    std::unique_ptr<ChmFile> file = ChmFile::Open(ToQString(path));
+    if (m_helpReader.isNull())
+        m_helpReader = DefaultHelpReader();
+    std::unique_ptr<ChmFile> file = ChmFile::Open(ToQString(path), m_helpReader);
     if (!file)
         return false;
     QWidget* ownerWidget = WidgetOf(owner);

@@ -43,10 +43,14 @@ public:
 
     // The help window, once help has been shown.
     HelpWindow* Help() const { return m_help; }
+    // The program that reads help files (found beside the executable or
+    // under libexec when not set).
+    void SetHelpReader(const QString& path) { m_helpReader = path; }
 
 private:
     QtProfile m_profile;
     QPointer<HelpWindow> m_help;
+    QString m_helpReader;
 };
 
 }  // namespace platform::qt

@@ -1,13 +1,12 @@
 #include "platform/qt/qt_help.h"
 
-#include <chm_lib.h>
-#include <dlfcn.h>
-
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QProcess>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,77 +16,98 @@ namespace platform::qt {
 
 namespace {
 
-// The reader library, opened once, the first time a help file is read.
-struct ChmLibrary {
-    decltype(&chm_open) open = nullptr;
-    decltype(&chm_close) close = nullptr;
-    decltype(&chm_resolve_object) resolve = nullptr;
-    decltype(&chm_retrieve_object) retrieve = nullptr;
-
-    static const ChmLibrary* Get() {
-        static const ChmLibrary library = Load();
-        return library.open ? &library : nullptr;
-    }
-
-private:
-    static ChmLibrary Load() {
-        ChmLibrary lib;
-        void* handle = dlopen("libchm.so.1", RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return lib;
-        lib.close = reinterpret_cast<decltype(&chm_close)>(dlsym(handle, "chm_close"));
-        lib.resolve =
-            reinterpret_cast<decltype(&chm_resolve_object)>(dlsym(handle, "chm_resolve_object"));
-        lib.retrieve =
-            reinterpret_cast<decltype(&chm_retrieve_object)>(dlsym(handle, "chm_retrieve_object"));
-        if (lib.close && lib.resolve && lib.retrieve)
-            lib.open = reinterpret_cast<decltype(&chm_open)>(dlsym(handle, "chm_open"));
-        return lib;
-    }
-};
-
-// The fixed header every compiled help file starts with.
+// The fixed start of every compiled help file.
 constexpr char kSignature[] = "ITSF";
 constexpr qint64 kHeaderSize = 0x60;
-// Files inside are small pages and pictures; anything claiming more is damage.
-constexpr quint64 kLargestPart = 64u * 1024 * 1024;
+// The reader answers a sound file at once; one that keeps it busy longer is
+// given up rather than left to hold the window.
+constexpr int kReaderTimeoutMs = 5000;
+constexpr char kReaderName[] = "tavolk-chm";
 
 // Records of the system file: a 16-bit code, a 16-bit length, the data.
 constexpr quint16 kSystemDefaultTopic = 2;
 constexpr quint16 kSystemTitle = 3;
 
+// The help window's size, and the narrowest it gets beside the board.
+constexpr int kWidth = 560;
+constexpr int kHeight = 540;
+constexpr int kNarrowest = 400;
+constexpr int kGap = 8;
+
 QString SystemString(const QByteArray& data) {
-    const int end = data.indexOf('\0');
+    const qsizetype end = data.indexOf('\0');
     return QString::fromUtf8(end < 0 ? data : data.left(end));
+}
+
+quint16 Word16(const QByteArray& s, qsizetype at) {
+    return static_cast<quint16>(static_cast<quint8>(s[at]) | static_cast<quint8>(s[at + 1]) << 8);
+}
+
+// The reader's output: path, a zero byte, 8 length bytes, the bytes; again.
+bool ParseFiles(const QByteArray& out, QHash<QString, QByteArray>& files) {
+    qsizetype at = 0;
+    while (at < out.size()) {
+        const qsizetype end = out.indexOf('\0', at);
+        if (end < 0 || out.size() - (end + 1) < 8)
+            return false;
+        quint64 length = 0;
+        for (int i = 7; i >= 0; --i)
+            length = length << 8 | static_cast<quint8>(out[end + 1 + i]);
+        const qsizetype start = end + 1 + 8;
+        if (length > static_cast<quint64>(out.size() - start))
+            return false;
+        const QString path = QString::fromUtf8(out.mid(at, end - at)).toLower();
+        files.insert(path, out.mid(start, static_cast<qsizetype>(length)));
+        at = start + static_cast<qsizetype>(length);
+    }
+    return true;
 }
 
 }  // namespace
 
-std::unique_ptr<ChmFile> ChmFile::Open(const QString& path) {
-    // Only a regular file that starts like a help file reaches the reader.
+QString DefaultHelpReader() {
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString& candidate :
+         {dir + '/' + kReaderName, dir + QStringLiteral("/../libexec/tavolk/") + kReaderName}) {
+        if (QFileInfo(candidate).isExecutable())
+            return QFileInfo(candidate).canonicalFilePath();
+    }
+    return {};
+}
+
+std::unique_ptr<ChmFile> ChmFile::Open(const QString& path, const QString& reader) {
+    // Only a regular file that starts like a help file goes to the reader.
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() < kHeaderSize)
+    if (!info.isFile() || info.size() < kHeaderSize || reader.isEmpty())
         return nullptr;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.read(4) != QByteArray(kSignature))
         return nullptr;
     file.close();
 
-    const ChmLibrary* lib = ChmLibrary::Get();
-    if (!lib)
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(reader, {info.absoluteFilePath()});
+    if (!process.waitForFinished(kReaderTimeoutMs)) {
+        process.kill();
+        process.waitForFinished(kReaderTimeoutMs);
         return nullptr;
-    chmFile* handle = lib->open(QFile::encodeName(path).constData());
-    if (!handle)
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return nullptr;
-    std::unique_ptr<ChmFile> chm(new ChmFile(handle));
+
+    std::unique_ptr<ChmFile> chm(new ChmFile);
+    if (!ParseFiles(process.readAllStandardOutput(), chm->m_files))
+        return nullptr;
 
     if (const auto system = chm->Read(QStringLiteral("/#SYSTEM"))) {
         const QByteArray& s = *system;
-        for (int at = 4; at + 4 <= s.size();) {
-            const quint16 code = static_cast<quint8>(s[at]) | static_cast<quint8>(s[at + 1]) << 8;
-            const int length = static_cast<quint8>(s[at + 2]) | static_cast<quint8>(s[at + 3]) << 8;
+        for (qsizetype at = 4; at + 4 <= s.size();) {
+            const quint16 code = Word16(s, at);
+            const qsizetype length = Word16(s, at + 2);
             at += 4;
-            if (at + length > s.size())
+            if (length > s.size() - at)
                 break;
             if (code == kSystemDefaultTopic)
                 chm->m_defaultTopic = SystemString(s.mid(at, length));
@@ -107,26 +127,11 @@ std::unique_ptr<ChmFile> ChmFile::Open(const QString& path) {
     return chm;
 }
 
-ChmFile::~ChmFile() {
-    ChmLibrary::Get()->close(m_handle);
-}
-
 std::optional<QByteArray> ChmFile::Read(const QString& path) const {
-    const ChmLibrary* lib = ChmLibrary::Get();
-    const QByteArray name = path.toUtf8();
-    chmUnitInfo unit{};
-    if (name.size() > CHM_MAX_PATHLEN ||
-        lib->resolve(m_handle, name.constData(), &unit) != CHM_RESOLVE_SUCCESS)
+    const auto it = m_files.constFind(path.toLower());
+    if (it == m_files.constEnd())
         return std::nullopt;
-    if (unit.length > kLargestPart)
-        return std::nullopt;
-    QByteArray bytes(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
-    const LONGINT64 got =
-        lib->retrieve(m_handle, &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0,
-                      static_cast<LONGINT64>(unit.length));
-    if (got != static_cast<LONGINT64>(unit.length))
-        return std::nullopt;
-    return bytes;
+    return *it;
 }
 
 // --- HelpBrowser ---
@@ -136,7 +141,8 @@ void HelpBrowser::SetFile(std::unique_ptr<ChmFile> file) {
     clearHistory();
     // Forget pages and pictures cached from the file shown before.
     document()->clear();
-    setSource(QUrl(m_file->DefaultTopic()));
+    // As local paths, so links and pictures resolve relative to their page.
+    setSource(QUrl::fromLocalFile(m_file->DefaultTopic()));
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
@@ -184,7 +190,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(buttons);
     layout->addWidget(m_browser);
-    resize(560, 540);
+    resize(kWidth, kHeight);
 }
 
 void HelpWindow::Show(std::unique_ptr<ChmFile> file) {
@@ -199,8 +205,9 @@ void HelpWindow::Show(std::unique_ptr<ChmFile> file) {
     activateWindow();
 }
 
-// To the right of the owner when the screen has room, else to its left,
-// else as far right as the screen allows.
+// Beside the owner, on the side of the screen with more room, as wide as
+// that room allows; on a small screen it overlaps the owner's edge rather
+// than grow too narrow to read.
 void HelpWindow::PlaceBesideOwner() {
     QWidget* owner = parentWidget();
     if (!owner)
@@ -208,14 +215,18 @@ void HelpWindow::PlaceBesideOwner() {
     const QRect main = owner->frameGeometry();
     const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
-    const int gap = 8;
-    int x = main.right() + 1 + gap;
-    if (room.isValid() && x + width() > room.right() + 1) {
-        x = main.left() - gap - width();
-        if (x < room.left())
-            x = std::max(room.left(), room.right() + 1 - width());
+    if (!room.isValid()) {
+        move(main.right() + 1 + kGap, main.top());
+        return;
     }
-    move(x, main.top());
+    const int right = room.right() - (main.right() + kGap);
+    const int left = main.left() - kGap - room.left();
+    const int w = std::min(kWidth, std::max(kNarrowest, std::max(left, right)));
+    const int h = std::min(kHeight, room.height());
+    const int x = right >= left ? std::min(main.right() + 1 + kGap, room.right() + 1 - w)
+                                : std::max(main.left() - kGap - w, room.left());
+    const int y = std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - h));
+    setGeometry(x, y, w, h);
 }
 
 }  // namespace platform::qt

@@ -4,38 +4,39 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QTextBrowser>
 #include <QWidget>
 #include <memory>
 #include <optional>
 
-struct chmFile;
-
 namespace platform::qt {
 
-// An open compiled help file.
+// The contents of a compiled help file, read whole by the reader program.
 class ChmFile {
 public:
-    // Null when the file is not a readable help file, or when the reader
-    // library is missing.
-    static std::unique_ptr<ChmFile> Open(const QString& path);
-    ~ChmFile();
-    ChmFile(const ChmFile&) = delete;
-    ChmFile& operator=(const ChmFile&) = delete;
+    // Null when the file is not a readable help file, or the reader program
+    // (`reader`) is missing, fails or takes too long.
+    static std::unique_ptr<ChmFile> Open(const QString& path, const QString& reader);
 
-    // The bytes of one file inside, by its absolute path ("/index.html").
+    // The bytes of one file inside, by its absolute path ("/index.html");
+    // paths inside help files ignore case.
     std::optional<QByteArray> Read(const QString& path) const;
     // The page the file opens at, and its title; from its system file.
     const QString& DefaultTopic() const { return m_defaultTopic; }
     const QString& Title() const { return m_title; }
 
 private:
-    explicit ChmFile(::chmFile* handle) : m_handle(handle) {}
-    ::chmFile* m_handle;
+    ChmFile() = default;
+    QHash<QString, QByteArray> m_files;  // by lower-case path
     QString m_defaultTopic;
     QString m_title;
 };
+
+// Where the reader program is: beside the executable in a build, under
+// libexec when installed.
+QString DefaultHelpReader();
 
 // Shows the pages of a help file; links lead to other pages of the same file.
 class HelpBrowser : public QTextBrowser {

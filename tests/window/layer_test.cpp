@@ -63,10 +63,10 @@ TEST_F(WindowTest, TemplateDialogRunsModallyAndEndsWithItsButton) {
         auto radios = modal->findChildren<QRadioButton*>();
         ASSERT_EQ(radios.size(), 3);
         EXPECT_TRUE(radios[1]->isChecked());
-        QTest::mouseClick(radios[2], Qt::LeftButton);
+        ClickCentre(radios[2]);
         for (QPushButton* b : modal->findChildren<QPushButton*>())
             if (b->text() == "OK")
-                QTest::mouseClick(b, Qt::LeftButton);
+                ClickCentre(b);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.checked, IDC_SIZE6);

@@ -32,8 +32,13 @@ public:
             trail.emplace_back(board->m_nEmptyRow, board->m_nEmptyCol);
         QtBackend::WaitUntilTick(tick);
     }
+    std::u16string ModuleFileName() const override {
+        return moduleFileName.empty() ? QtBackend::ModuleFileName() : moduleFileName;
+    }
     const CTavolkDlg* board = nullptr;
     std::vector<std::pair<int, int>> trail;
+    // Where the program pretends to run from, for its help file.
+    std::u16string moduleFileName;
 };
 
 // The shown modal window, if any.
@@ -73,6 +78,7 @@ class WindowTest : public ::testing::Test {
 protected:
     WindowTest() {
         platform::Backend::SetCurrent(&backend);
+        backend.SetHelpReader(TAVOLK_HELP_READER);
         appName = UniqueAppName();
         app.SetAppName(appName.toStdU16String());
         app.SetRegistryKey(u"Quenmore");

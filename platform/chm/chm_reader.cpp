@@ -1,0 +1,75 @@
+// tavolk-chm FILE: writes every file inside a compiled help file to standard
+// output, each as its path, a zero byte, its length as 8 bytes (least
+// significant first) and its bytes. The game reads help files through this
+// program rather than in its own process: a damaged file can crash the
+// reader library, and then only this program goes down.
+#include <chm_lib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Help files hold small pages and pictures; more than this is damage.
+constexpr std::uint64_t kLargestFile = 64u * 1024 * 1024;
+constexpr std::uint64_t kLargestTotal = 256u * 1024 * 1024;
+
+struct Output {
+    std::uint64_t total = 0;
+    bool failed = false;
+};
+
+bool Write(const void* data, std::size_t size) {
+    return std::fwrite(data, 1, size, stdout) == size;
+}
+
+int WriteFile(chmFile* h, chmUnitInfo* ui, void* context) {
+    auto* out = static_cast<Output*>(context);
+    if (!(ui->flags & CHM_ENUMERATE_FILES) || ui->path[0] != '/')
+        return CHM_ENUMERATOR_CONTINUE;
+    if (ui->length > kLargestFile || out->total + ui->length > kLargestTotal) {
+        out->failed = true;
+        return CHM_ENUMERATOR_FAILURE;
+    }
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(ui->length));
+    if (ui->length > 0 &&
+        chm_retrieve_object(h, ui, bytes.data(), 0, static_cast<LONGINT64>(ui->length)) !=
+            static_cast<LONGINT64>(ui->length)) {
+        out->failed = true;
+        return CHM_ENUMERATOR_FAILURE;
+    }
+    unsigned char length[8];
+    for (int i = 0; i < 8; ++i)
+        length[i] = static_cast<unsigned char>(ui->length >> (8 * i));
+    if (!Write(ui->path, std::strlen(ui->path) + 1) || !Write(length, sizeof length) ||
+        !Write(bytes.data(), bytes.size())) {
+        out->failed = true;
+        return CHM_ENUMERATOR_FAILURE;
+    }
+    out->total += ui->length;
+    return CHM_ENUMERATOR_CONTINUE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: tavolk-chm FILE\n", stderr);
+        return 2;
+    }
+    chmFile* h = chm_open(argv[1]);
+    if (!h) {
+        std::fprintf(stderr, "tavolk-chm: %s is no readable help file\n", argv[1]);
+        return 1;
+    }
+    Output out;
+    const int ok = chm_enumerate(h, CHM_ENUMERATE_ALL, WriteFile, &out);
+    chm_close(h);
+    if (!ok || out.failed || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "tavolk-chm: %s could not be read whole\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,393 @@
+// The size dialog, the About box and the help window on the real toolkit,
+// opened and answered as a person would.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QWindow>
+
+#include "platform/qt/qt_help.h"
+#include "tests/window/window_fixture.h"
+
+namespace {
+
+class DialogWindowTest : public WindowTest {
+protected:
+    void ChooseMenuItem(int position) {
+        QMenuBar* bar = window->MenuBar();
+        ClickAt(bar, bar->actionGeometry(bar->actions()[position]).center());
+    }
+    // Opens the Help pop-up with a click and chooses one of its items.
+    void ChooseHelpItem(const QString& text) {
+        QMenuBar* bar = window->MenuBar();
+        QAction* help = bar->actions()[3];
+        ClickAt(bar, bar->actionGeometry(help).center());
+        QMenu* popup = help->menu();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 5000));
+        for (QAction* item : popup->actions())
+            if (item->text() == text)
+                ClickAt(popup, popup->actionGeometry(item).center());
+    }
+    QRadioButton* Radio(QWidget* dialog, const QString& text) {
+        for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
+            if (r->text() == text)
+                return r;
+        return nullptr;
+    }
+    QPushButton* Button(QWidget* dialog, const QString& text) {
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+    int StoredSize() const { return profile.Get("Quenmore", appName, "Tavolk", "size", -1); }
+    void Playing() {
+        dlg->m_bRunning = 1;
+        dlg->StartClock();
+    }
+};
+
+// What a person sees of an open dialog: its place over the main window, and
+// every control inside it, shown, and with room for its text.
+void ExpectWellFormed(QWidget* dialog, QWidget* main, QSize dialogUnits) {
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isModal());
+    EXPECT_EQ(dialog->parentWidget(), main);
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);  // owned: no taskbar entry of its own
+    // Dialog units of the dialog's font: a quarter of the average character
+    // width, an eighth of the character height.
+    const QFontMetrics fm(dialog->font());
+    const int baseX = (fm.horizontalAdvance(
+                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                           26 +
+                       1) /
+                      2;
+    const QSize expected(dialogUnits.width() * baseX / 4, dialogUnits.height() * fm.height() / 8);
+    EXPECT_EQ(dialog->size(), expected);
+    EXPECT_GT(expected.width(), 150);
+    const QPoint offset = dialog->geometry().center() - main->geometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+    auto* window = dynamic_cast<platform::qt::QtDialogWindow*>(dialog);
+    ASSERT_NE(window, nullptr);
+    const QList<QWidget*> controls =
+        window->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    EXPECT_FALSE(controls.isEmpty());
+    for (QWidget* control : controls) {
+        const char* kind = control->metaObject()->className();
+        EXPECT_TRUE(control->isVisible()) << kind;
+        EXPECT_GT(control->width(), 0) << kind;
+        const QRect inDialog(control->mapTo(dialog, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(dialog->rect().contains(inDialog)) << kind;
+        auto* label = qobject_cast<QLabel*>(control);
+        if (label && !label->text().isEmpty()) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << label->text().toStdString() << " is cut off";
+        }
+    }
+}
+
+TEST_F(DialogWindowTest, SizeDialogOpensOverTheBoardAndClicksChooseTheSize) {
+    StoreSize(5);
+    Open();
+    const QRect mainGeometry = window->geometry();
+    bool checked = false;
+    WhenModalShown([&](QWidget* d) {
+        EXPECT_EQ(d->windowTitle(), "Tavolk Puzzle Size");
+        ExpectWellFormed(d, window, QSize(119, 108));
+        EXPECT_TRUE(Radio(d, "5 x 5")->isChecked());
+        EXPECT_FALSE(Radio(d, "4 x 4")->isChecked());
+        EXPECT_EQ(d->findChild<QGroupBox*>()->title(), "Puzzle Size");
+        // Controls in template order, which is the tab order: OK has the focus.
+        EXPECT_EQ(QApplication::focusWidget(), Button(d, "OK"));
+        ClickCentre(Radio(d, "6 x 6"));
+        EXPECT_TRUE(Radio(d, "6 x 6")->isChecked());
+        EXPECT_FALSE(Radio(d, "5 x 5")->isChecked());
+        ClickCentre(Button(d, "OK"));
+        checked = true;
+    });
+    ChooseMenuItem(1);
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(dlg->m_nSize, 6);
+    EXPECT_EQ(StoredSize(), 6);
+    EXPECT_EQ(window->geometry(), mainGeometry);  // neither moved nor resized
+    for (int id = 1050; id <= 1084; ++id)
+        EXPECT_EQ(window->Control(id)->geometry().width(), 80);
+}
+
+enum class Way { ArrowsThenEnter, Escape, CloseBox, CancelButton, EnterUnchanged };
+
+std::string WayName(Way way) {
+    switch (way) {
+        case Way::ArrowsThenEnter:
+            return "ArrowsThenEnter";
+        case Way::Escape:
+            return "Escape";
+        case Way::CloseBox:
+            return "CloseBox";
+        case Way::CancelButton:
+            return "CancelButton";
+        case Way::EnterUnchanged:
+            return "EnterUnchanged";
+    }
+    return "";
+}
+
+class SizeKeysTest : public DialogWindowTest, public ::testing::WithParamInterface<Way> {};
+
+TEST_P(SizeKeysTest, KeyboardAndCloseBoxWorkAsExpected) {
+    const Way way = GetParam();
+    StoreSize(4);
+    Open();
+    WhenModalShown([&](QWidget* d) {
+        QWindow* win = d->windowHandle();
+        // Tab from OK past Cancel into the radio group; Down moves the choice.
+        QTest::keyClick(win, Qt::Key_Tab);
+        QTest::keyClick(win, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Radio(d, "4 x 4"));
+        if (way != Way::EnterUnchanged) {
+            QTest::keyClick(win, Qt::Key_Down);
+            QTest::keyClick(win, Qt::Key_Down);
+            EXPECT_TRUE(Radio(d, "6 x 6")->isChecked());
+        }
+        switch (way) {
+            case Way::ArrowsThenEnter:
+            case Way::EnterUnchanged:
+                QTest::keyClick(win, Qt::Key_Return);
+                break;
+            case Way::Escape:
+                QTest::keyClick(win, Qt::Key_Escape);
+                break;
+            case Way::CloseBox:
+                win->close();
+                break;
+            case Way::CancelButton:
+                ClickCentre(Button(d, "Cancel"));
+                break;
+        }
+    });
+    ChooseMenuItem(1);
+    const bool changed = way == Way::ArrowsThenEnter;
+    EXPECT_EQ(dlg->m_nSize, changed ? 6 : 4);
+    EXPECT_EQ(StoredSize(), changed ? 6 : 4);
+    EXPECT_EQ(window->Control(1050)->width(), changed ? 80 : 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SizeKeysTest,
+                         ::testing::Values(Way::ArrowsThenEnter, Way::Escape, Way::CloseBox,
+                                           Way::CancelButton, Way::EnterUnchanged),
+                         [](const auto& info) { return WayName(info.param); });
+
+TEST_F(DialogWindowTest, NewSizeDuringAPuzzleAsksFirst) {
+    StoreSize(4);
+    Open();
+    Playing();
+    BoxAnswerer boxes;
+    boxes.Queue(QMessageBox::No);
+    WhenModalShown([&](QWidget* d) {
+        ClickCentre(Radio(d, "5 x 5"));
+        ClickCentre(Button(d, "OK"));
+    });
+    ChooseMenuItem(1);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, "Quit this puzzle?");
+    EXPECT_EQ(dlg->m_nSize, 4);
+    EXPECT_EQ(dlg->m_bRunning, 1);
+    EXPECT_EQ(StoredSize(), 4);
+
+    boxes.Queue(QMessageBox::Yes);
+    boxes.Queue(QMessageBox::Ok);
+    WhenModalShown([&](QWidget* d) {
+        ClickCentre(Radio(d, "5 x 5"));
+        ClickCentre(Button(d, "OK"));
+    });
+    ChooseMenuItem(1);
+    ASSERT_EQ(boxes.seen.size(), 3u);
+    EXPECT_EQ(boxes.seen[2].text, "The original solution is:\nLETS\nHAVE\nSOME\nFUN \n");
+    EXPECT_EQ(dlg->m_nSize, 5);
+    EXPECT_EQ(dlg->m_bRunning, 0);
+    EXPECT_EQ(StoredSize(), 5);
+    EXPECT_EQ(profile.Get("Quenmore", appName, "Tavolk", "unsolved", 0), 1);
+}
+
+TEST_F(DialogWindowTest, AboutBoxFromTheHelpMenuAndFromSystemCommands) {
+    StoreSize(4);
+    Open();
+    Playing();
+    for (const int way : {0, 1, 2, 3}) {
+        bool seen = false;
+        WhenModalShown([&](QWidget* d) {
+            EXPECT_EQ(d->windowTitle(), "About Tavolk");
+            ExpectWellFormed(d, window, QSize(170, 62));
+            QStringList texts;
+            QImage icon;
+            for (QLabel* label : d->findChildren<QLabel*>()) {
+                if (!label->pixmap().isNull())
+                    icon = label->pixmap().toImage();
+                else
+                    texts << label->text();
+            }
+            EXPECT_TRUE(texts.contains("Tavolk, Version 1.0"));
+            EXPECT_EQ(texts.size(), 3);  // and a rights notice and a maker line
+            ASSERT_FALSE(icon.isNull());
+            EXPECT_EQ(icon.pixelColor(icon.width() / 2, 2).alpha(), 255);
+            EXPECT_TRUE(Button(d, "OK")->isDefault());
+            seen = true;
+            switch (way) {
+                case 0:
+                    ClickCentre(Button(d, "OK"));
+                    break;
+                case 1:
+                    QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+                    break;
+                case 2:
+                    QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
+                    break;
+                default:
+                    d->windowHandle()->close();
+                    break;
+            }
+        });
+        if (way % 2 == 0)
+            ChooseHelpItem("About Tavolk");
+        else
+            dlg->OnSysCommand(16 + 5 * way, 0);
+        EXPECT_TRUE(seen) << way;
+        EXPECT_EQ(ActiveModal(), nullptr);
+    }
+    EXPECT_EQ(dlg->m_bRunning, 1);
+    EXPECT_EQ(window->MenuBar()->actions()[0]->text(), "Stop Puzzle");
+    EXPECT_EQ(window->MenuBar()->actions()[5]->text(), "00:00:00");
+}
+
+class HelpTest : public DialogWindowTest {
+protected:
+    // The program pretends to run from `folder` as `name`; its help file,
+    // when given, lies beside it.
+    QString Place(const QString& folder, const QString& name, const QByteArray* help) {
+        QDir().mkpath(folder);
+        const QString exe = folder + '/' + name;
+        backend.moduleFileName = exe.toStdU16String();
+        const QString chm = QString::fromStdU16String(HelpFileFor(backend.moduleFileName));
+        QFile::remove(chm);
+        if (help) {
+            QFile f(chm);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*help);
+        }
+        return chm;
+    }
+    static QByteArray GoodHelp() {
+        QFile f(TAVOLK_HELP_FILE);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(HelpTest, HelpWindowShowsTheManualBesideTheBoardAndFollowsLinks) {
+    const QByteArray help = GoodHelp();
+    Place(dir.path() + "/x.y games/Tavolk 1.0", "Tavolk", &help);
+    StoreSize(4);
+    Open();
+    ChooseHelpItem("Help");
+    platform::qt::HelpWindow* helpWindow = backend.Help();
+    ASSERT_NE(helpWindow, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(helpWindow));
+    EXPECT_EQ(helpWindow->windowTitle(), "Tavolk Help");
+    EXPECT_FALSE(helpWindow->isModal());
+    EXPECT_FALSE(helpWindow->geometry().intersects(window->geometry()) &&
+                 helpWindow->geometry().contains(window->geometry().center()));
+    QTextBrowser* browser = helpWindow->Browser();
+    EXPECT_EQ(browser->source().path(), "/index.html");
+    EXPECT_EQ(browser->documentTitle(), "Welcome to Tavolk");
+    EXPECT_FALSE(browser->document()
+                     ->resource(QTextDocument::ImageResource, QUrl("pictures/board4.png"))
+                     .isNull());
+
+    // Click the link to the board sizes where it shows.
+    QTextCursor link = browser->document()->find("Board sizes");
+    ASSERT_FALSE(link.isNull());
+    link.setPosition(link.selectionStart() + 2);
+    ClickAt(browser->viewport(), browser->cursorRect(link).center());
+    EXPECT_EQ(browser->source().path(), "/sizes.html");
+
+    // The main window still takes clicks beside it: a tile slides.
+    dlg->m_bRunning = 1;
+    ClickCentre(window->Control(1070));
+    EXPECT_EQ(dlg->m_nEmptyCol, 2);
+
+    // Help again, by F1: the same window, back at the first page.
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    EXPECT_EQ(backend.Help(), helpWindow);
+    EXPECT_EQ(browser->source().path(), "/index.html");
+    EXPECT_TRUE(helpWindow->isVisible());
+}
+
+TEST_F(HelpTest, HelpFileIsFoundWhateverThePathLooksLike) {
+    const QByteArray help = GoodHelp();
+    const QString longFolder =
+        dir.path() + '/' + QString(200, 'a') + '/' + QString(200, 'b') + "/with space.and.dots";
+    const std::pair<QString, QString> places[] = {
+        {dir.path() + "/dot.ted", "Tavolk"},
+        {dir.path() + "/sp ace", "Tavolk.bin"},
+        {longFolder, "Tavolk"},
+    };
+    StoreSize(4);
+    Open();
+    for (const auto& [folder, name] : places) {
+        const QString chm = Place(folder, name, &help);
+        ASSERT_GT(chm.size(), 0);
+        EXPECT_TRUE(chm.startsWith(folder + '/')) << chm.toStdString();
+        BoxAnswerer boxes;
+        dlg->OnShowHelp();
+        EXPECT_TRUE(boxes.seen.empty()) << chm.toStdString();
+        ASSERT_NE(backend.Help(), nullptr);
+        EXPECT_EQ(backend.Help()->Browser()->source().path(), "/index.html");
+    }
+    EXPECT_GT(longFolder.size(), 300);
+}
+
+TEST_F(HelpTest, BadOrMissingHelpFileSaysSoAndChangesNothing) {
+    const QByteArray good = GoodHelp();
+    QByteArray damaged = good;
+    for (int i = 2000; i < damaged.size(); i += 97)
+        damaged[i] = static_cast<char>(damaged[i] ^ 0x5A);
+    const std::pair<const char*, std::optional<QByteArray>> cases[] = {
+        {"missing", std::nullopt},
+        {"empty", QByteArray()},
+        {"truncated", good.left(good.size() / 2)},
+        {"garbage", QByteArray(50000, '\x7f')},
+        {"header then garbage", good.left(0x60) + QByteArray(5000, 'x')},
+        {"damaged inside", damaged},
+    };
+    StoreSize(4);
+    Open();
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        Place(dir.path() + "/bad", "Tavolk", bytes ? &*bytes : nullptr);
+        BoxAnswerer boxes;
+        boxes.Queue(QMessageBox::Ok);
+        dlg->OnShowHelp();
+        if (std::string(name) == "damaged inside" && boxes.seen.empty())
+            continue;  // some damage leaves pages readable: shown, and no crash
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_EQ(boxes.seen[0].text, "Failed to launch help.");
+        EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
+        EXPECT_EQ(boxes.seen[0].title, appName);
+        EXPECT_EQ(backend.Help(), nullptr);
+        EXPECT_EQ(dlg->m_nSize, 4);
+        EXPECT_EQ(dlg->m_bRunning, 0);
+    }
+}
+
+}  // namespace
