@@ -12,7 +12,8 @@ const QImage& ImageOf(const Bitmap& bitmap) {
     if (!cache) {
         const QImage view(bitmap.Pixels(), bitmap.Width(), bitmap.Height(), bitmap.Width() * 3,
                           QImage::Format_RGB888);
-        cache = std::make_shared<QImage>(view.copy());
+        // Kept in the screen's own pixel format, so drawing never converts it.
+        cache = std::make_shared<QImage>(view.convertToFormat(QImage::Format_RGB32));
     }
     return *static_cast<const QImage*>(cache.get());
 }

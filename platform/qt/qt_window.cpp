@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QVBoxLayout>
@@ -277,10 +278,15 @@ Rect QtDialogWindow::GetClientRect() const {
     return Rect{0, 0, m_client->width(), m_client->height()};
 }
 
+// The client area's own pixels: the parts its shown controls do not cover,
+// which paint themselves.
 void QtDialogWindow::InvalidateRect(bool /*erase*/) {
-    m_client->update();
-    for (const auto& [id, w] : m_controls)
-        w->update();
+    QRegion uncovered(m_client->rect());
+    for (const auto& [id, w] : m_controls) {
+        if (w->isVisible())
+            uncovered -= w->geometry();
+    }
+    m_client->update(uncovered);
 }
 
 void QtDialogWindow::PostClose() {
