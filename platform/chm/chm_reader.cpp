@@ -22,7 +22,7 @@ struct Output {
 };
 
 bool Write(const void* data, std::size_t size) {
-    return std::fwrite(data, 1, size, stdout) == size;
+    return size == 0 || std::fwrite(data, 1, size, stdout) == size;
 }
 
 int WriteFile(chmFile* h, chmUnitInfo* ui, void* context) {

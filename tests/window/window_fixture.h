@@ -53,7 +53,8 @@ inline void ClickCentre(QWidget* widget) {
 }
 
 // Answers the message boxes that open, one answer each, by clicking the
-// button as a person would, and notes what each box showed.
+// button as a person would, and notes what each box showed. A box with no
+// answer queued is noted and closed with its first button.
 class BoxAnswerer {
 public:
     BoxAnswerer();

@@ -74,12 +74,16 @@ BoxAnswerer::~BoxAnswerer() {
 
 void BoxAnswerer::Poll() {
     auto* box = qobject_cast<QMessageBox*>(ActiveModal());
-    if (!box || m_answers.empty() || !box->windowHandle() || !box->windowHandle()->isExposed())
+    if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
         return;
-    QAbstractButton* button = box->button(m_answers.front());
+    // A box nobody expected is noted and closed, so the test fails rather
+    // than waits.
+    QAbstractButton* button = m_answers.empty() ? box->buttons().value(0)
+                                                : box->button(m_answers.front());
     if (!button)
         return;
-    m_answers.pop_front();
+    if (!m_answers.empty())
+        m_answers.pop_front();
     seen.push_back({box->windowTitle(), box->text(), box->icon()});
     if (whileOpen)
         whileOpen(box);
