@@ -11,5 +11,4 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVOLK_BUILD_TESTS=
 cmake --build build-asan
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j2

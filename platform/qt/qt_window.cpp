@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -16,6 +17,8 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QVBoxLayout>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/app.h"
@@ -27,6 +30,29 @@ namespace platform::qt {
 namespace {
 int g_holdDepth = 0;
 std::set<QtDialogWindow*> g_windows;
+
+// For measuring start-up: with TAVOLK_EXIT_AFTER_FIRST_PAINT set, the program
+// ends once its main window (the one with a menu bar) has first been painted
+// and shown, saying so and how much memory it used at most.
+void ReportFirstPaint(const QtDialogWindow& window) {
+    static const bool wanted = qEnvironmentVariableIsSet("TAVOLK_EXIT_AFTER_FIRST_PAINT");
+    static bool reported = false;
+    if (!wanted || reported || !window.MenuBar())
+        return;
+    reported = true;
+    QTimer::singleShot(0, [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        QByteArray peak = "unknown";
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmHWM:"))
+                    peak = line.mid(6).simplified();
+        }
+        std::printf("first paint; peak memory %s\n", peak.constData());
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+}
 }  // namespace
 
 // --- ClientArea ---
@@ -41,6 +67,7 @@ void ClientArea::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     QtCanvas canvas(painter);
     m_window.Game().OnPaint(canvas);
+    ReportFirstPaint(m_window);
 }
 
 // --- OwnerDrawButton ---

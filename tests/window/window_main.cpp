@@ -78,8 +78,8 @@ void BoxAnswerer::Poll() {
         return;
     // A box nobody expected is noted and closed, so the test fails rather
     // than waits.
-    QAbstractButton* button = m_answers.empty() ? box->buttons().value(0)
-                                                : box->button(m_answers.front());
+    QAbstractButton* button =
+        m_answers.empty() ? box->buttons().value(0) : box->button(m_answers.front());
     if (!button)
         return;
     if (!m_answers.empty())
