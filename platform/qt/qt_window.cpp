@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontMetrics>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -31,26 +34,48 @@ namespace {
 int g_holdDepth = 0;
 std::set<QtDialogWindow*> g_windows;
 
-// For measuring start-up: with TAVOLK_EXIT_AFTER_FIRST_PAINT set, the program
-// ends once its main window (the one with a menu bar) has first been painted
-// and shown, saying so and how much memory it used at most.
-void ReportFirstPaint(const QtDialogWindow& window) {
-    static const bool wanted = qEnvironmentVariableIsSet("TAVOLK_EXIT_AFTER_FIRST_PAINT");
+// For measuring start-up and checking an installation: with
+// TAVOLK_EXIT_AFTER_FIRST_PAINT set, the program ends once its main window
+// (the one with a menu bar) has first been painted, saying so and how much
+// memory it used at most. Set to "help", it first asks for help as F1 does
+// and says whether the help window opened.
+void PrintAndExit(const char* what) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    QByteArray peak = "unknown";
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                peak = line.mid(6).simplified();
+    }
+    std::printf("%s; peak memory %s\n", what, peak.constData());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+void ReportFirstPaint(QtDialogWindow& window) {
+    static const QByteArray wanted = qgetenv("TAVOLK_EXIT_AFTER_FIRST_PAINT");
     static bool reported = false;
-    if (!wanted || reported || !window.MenuBar())
+    if (wanted.isEmpty() || reported || !window.MenuBar())
         return;
     reported = true;
-    QTimer::singleShot(0, [] {
-        QFile status(QStringLiteral("/proc/self/status"));
-        QByteArray peak = "unknown";
-        if (status.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : status.readAll().split('\n'))
-                if (line.startsWith("VmHWM:"))
-                    peak = line.mid(6).simplified();
-        }
-        std::printf("first paint; peak memory %s\n", peak.constData());
-        std::fflush(stdout);
-        std::_Exit(0);
+    if (wanted != "help") {
+        QTimer::singleShot(0, [] { PrintAndExit("first paint"); });
+        return;
+    }
+    QTimer::singleShot(0, &window, [&window] {
+        // A failure shows its message box, whose loop runs this timer.
+        auto* watch = new QTimer(&window);
+        QObject::connect(watch, &QTimer::timeout, [] {
+            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                PrintAndExit("help failed");
+        });
+        watch->start(10);
+        window.SendCommand(ID_HELP, 0);
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const bool shown = std::any_of(windows.cbegin(), windows.cend(), [&window](QWidget* w) {
+            return w != &window && w->isVisible() && !w->isModal();
+        });
+        PrintAndExit(shown ? "help shown" : "help failed");
     });
 }
 }  // namespace
