@@ -125,7 +125,13 @@ public:
     // its window as a user would.
     void QueueModalStep(std::function<void(Dialog&)> step);
     // The answer to the next message box; `whileOpen` runs while it is shown.
+    // Boxes beyond the queued answers get No, or OK.
     void QueueAnswer(int answer, std::function<void()> whileOpen = {});
+    // Forgets queued answers and modal steps that were not used.
+    void ClearScript() {
+        m_answers.clear();
+        m_steps.clear();
+    }
     // Advances the virtual clocks, serving every timer that falls due.
     void AdvanceTime(std::uint64_t ms);
     void SetCalendarTime(std::int64_t seconds) { m_timeMs = seconds * 1000; }
@@ -145,6 +151,8 @@ public:
     // Resources: a missing one, or other bytes in place of the built-in ones.
     void RemoveResource(std::string_view type, int id);
     void ReplaceResource(std::string_view type, int id, std::vector<std::uint8_t> bytes);
+    // Back to the resources built into the executable.
+    void RestoreResources() { m_resources.clear(); }
 
     // --- The log ---
     void Log(std::string line) { m_log.push_back(std::move(line)); }
