@@ -18,7 +18,13 @@ namespace {
 // copy of the program never interleaves with another's. The toolkit keeps
 // its own lock file beside the store for single writes; ours has another name.
 constexpr char kUpdateLockSuffix[] = ".update-lock";
-constexpr int kLockWaitMs = 10000;
+// The toolkit's own lock beside the store, taken by every write.
+constexpr char kStoreLockSuffix[] = ".lock";
+// A copy of the program holds a lock for a few milliseconds only. One older
+// than this, or one whose owner is gone, was left by a copy that crashed and
+// is taken over; no profile call waits longer than this for a lock.
+constexpr int kStaleLockMs = 1000;
+constexpr int kLockWaitMs = 1000;
 
 std::optional<int> ReadValue(QSettings& settings, const QString& section, const QString& entry) {
     // Pick up what other copies of the program wrote since this store was last read.
@@ -56,11 +62,26 @@ bool WriteValue(QSettings& settings, const QString& section, const QString& entr
     return true;
 }
 
-// The lock lives beside the store, so its folder must exist first.
+// The lock lives beside the store, so its folder must exist first. The
+// toolkit waits for its own lock as long as it takes, so a stale one left by
+// a crashed copy is taken over (and so removed) here first.
 QString PrepareFolder(const QSettings& settings) {
     const QString file = settings.fileName();
     QDir().mkpath(QFileInfo(file).absolutePath());
+    const QString storeLock = file + QLatin1String(kStoreLockSuffix);
+    if (QFileInfo::exists(storeLock)) {
+        QLockFile lock(storeLock);
+        lock.setStaleLockTime(kStaleLockMs);
+        if (lock.tryLock(kLockWaitMs))
+            lock.unlock();
+    }
     return file + QLatin1String(kUpdateLockSuffix);
+}
+
+// Without the lock (a folder we cannot write, say) the update still goes on.
+void TakeUpdateLock(QLockFile& lock) {
+    lock.setStaleLockTime(kStaleLockMs);
+    lock.tryLock(kLockWaitMs);
 }
 
 }  // namespace
@@ -79,8 +100,7 @@ bool QtProfile::Write(const QString& org, const QString& app, const QString& sec
                       const QString& entry, int value) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, org, app);
     QLockFile lock(PrepareFolder(settings));
-    // Without the lock (a folder we cannot write, say) the write is still tried.
-    lock.tryLock(kLockWaitMs);
+    TakeUpdateLock(lock);
     return WriteValue(settings, section, entry, value);
 }
 
@@ -88,7 +108,7 @@ int QtProfile::Increment(const QString& org, const QString& app, const QString& 
                          const QString& entry) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, org, app);
     QLockFile lock(PrepareFolder(settings));
-    lock.tryLock(kLockWaitMs);
+    TakeUpdateLock(lock);
     const int value = WrappingIncrement(ReadValue(settings, section, entry).value_or(0));
     WriteValue(settings, section, entry, value);
     return value;

@@ -32,6 +32,8 @@ public:
             trail.emplace_back(board->m_nEmptyRow, board->m_nEmptyCol);
         QtBackend::WaitUntilTick(tick);
     }
+    // The calendar clock, moved by `clockShift` seconds.
+    std::int64_t Time() const override { return QtBackend::Time() + clockShift; }
     std::u16string ModuleFileName() const override {
         return moduleFileName.empty() ? QtBackend::ModuleFileName() : moduleFileName;
     }
@@ -39,6 +41,7 @@ public:
     std::vector<std::pair<int, int>> trail;
     // Where the program pretends to run from, for its help file.
     std::u16string moduleFileName;
+    std::int64_t clockShift = 0;
 };
 
 // The shown modal window, if any.
