@@ -2,11 +2,14 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "platform/backend.h"
 
@@ -20,11 +23,15 @@ namespace {
 constexpr char kUpdateLockSuffix[] = ".update-lock";
 // The toolkit's own lock beside the store, taken by every write.
 constexpr char kStoreLockSuffix[] = ".lock";
-// A copy of the program holds a lock for a few milliseconds only. One older
-// than this, or one whose owner is gone, was left by a copy that crashed and
-// is taken over; no profile call waits longer than this for a lock.
-constexpr int kStaleLockMs = 1000;
-constexpr int kLockWaitMs = 1000;
+// A copy of the program holds a lock for a few milliseconds. A lock whose
+// owner is gone was left by a copy that crashed and is taken over at once;
+// one that names no owner (damaged) after this moment.
+constexpr int kDamagedLockMs = 1000;
+// However busy the machine, no copy holds a lock this long; past it the
+// update goes on without the lock rather than hold the window up.
+constexpr int kLongestWaitMs = 10000;
+// Another copy's lock is looked at again this often while we wait.
+constexpr std::chrono::milliseconds kPoll{1};
 
 std::optional<int> ReadValue(QSettings& settings, const QString& section, const QString& entry) {
     // Pick up what other copies of the program wrote since this store was last read.
@@ -62,26 +69,40 @@ bool WriteValue(QSettings& settings, const QString& section, const QString& entr
     return true;
 }
 
+// Takes the lock, waiting while a live copy of the program holds it; true
+// when it is held. A lock whose owner is gone is taken over at once, one
+// that names no owner after a moment. A lock that cannot be made at all (a
+// folder we cannot write) is not waited for.
+bool TakeLock(QLockFile& lock) {
+    // Never by age alone: a copy slowed down by a busy machine keeps its lock.
+    lock.setStaleLockTime(0);
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError)
+            return false;
+        qint64 pid = 0;
+        QString host, app;
+        const bool named = lock.getLockInfo(&pid, &host, &app);
+        if (!named && QFileInfo::exists(lock.fileName()) && waited.elapsed() > kDamagedLockMs)
+            lock.removeStaleLockFile();
+        else if (waited.elapsed() > kLongestWaitMs)
+            return false;
+        std::this_thread::sleep_for(kPoll);
+    }
+    return true;
+}
+
 // The lock lives beside the store, so its folder must exist first. The
-// toolkit waits for its own lock as long as it takes, so a stale one left by
-// a crashed copy is taken over (and so removed) here first.
+// toolkit's own lock is cleared of a crashed copy's leftover here, since the
+// toolkit itself would wait half a minute for a damaged one.
 QString PrepareFolder(const QSettings& settings) {
     const QString file = settings.fileName();
     QDir().mkpath(QFileInfo(file).absolutePath());
-    const QString storeLock = file + QLatin1String(kStoreLockSuffix);
-    if (QFileInfo::exists(storeLock)) {
-        QLockFile lock(storeLock);
-        lock.setStaleLockTime(kStaleLockMs);
-        if (lock.tryLock(kLockWaitMs))
-            lock.unlock();
-    }
+    if (QLockFile storeLock(file + QLatin1String(kStoreLockSuffix));
+        QFileInfo::exists(storeLock.fileName()) && TakeLock(storeLock))
+        storeLock.unlock();
     return file + QLatin1String(kUpdateLockSuffix);
-}
-
-// Without the lock (a folder we cannot write, say) the update still goes on.
-void TakeUpdateLock(QLockFile& lock) {
-    lock.setStaleLockTime(kStaleLockMs);
-    lock.tryLock(kLockWaitMs);
 }
 
 }  // namespace
@@ -100,7 +121,7 @@ bool QtProfile::Write(const QString& org, const QString& app, const QString& sec
                       const QString& entry, int value) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, org, app);
     QLockFile lock(PrepareFolder(settings));
-    TakeUpdateLock(lock);
+    TakeLock(lock);  // without it the write is still tried
     return WriteValue(settings, section, entry, value);
 }
 
@@ -108,7 +129,7 @@ int QtProfile::Increment(const QString& org, const QString& app, const QString& 
                          const QString& entry) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, org, app);
     QLockFile lock(PrepareFolder(settings));
-    TakeUpdateLock(lock);
+    TakeLock(lock);
     const int value = WrappingIncrement(ReadValue(settings, section, entry).value_or(0));
     WriteValue(settings, section, entry, value);
     return value;
