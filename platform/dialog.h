@@ -48,6 +48,13 @@ public:
     virtual void OnSysCommand(unsigned id, std::intptr_t lParam);
     virtual Icon OnQueryDragIcon() { return {}; }
     virtual void OnDestroy() {}
+    // A key pressed in the window that none of its controls took; true when
+    // the dialog acted on it.
+    virtual bool OnKeyDown(unsigned /*vk*/) { return false; }
+    // What assistive technology reads for a control, or for the client area
+    // (ID 0); empty leaves the window system's own.
+    virtual std::u16string OnGetAccessibleName(int /*ctlId*/) { return {}; }
+    virtual std::u16string OnGetAccessibleDescription(int /*ctlId*/) { return {}; }
 
     // --- Operations on the open window ---
     void EndDialog(int result);

@@ -64,6 +64,12 @@ inline constexpr int SM_CYSCREEN = 1;
 inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;
 
+// Keys, as their virtual-key codes.
+inline constexpr unsigned VK_LEFT = 0x25;
+inline constexpr unsigned VK_UP = 0x26;
+inline constexpr unsigned VK_RIGHT = 0x27;
+inline constexpr unsigned VK_DOWN = 0x28;
+
 // Window icon slots.
 inline constexpr int ICON_SMALL = 0;
 inline constexpr int ICON_BIG = 1;

@@ -73,6 +73,11 @@ public:
     void OnAboutBox();
     void OnShowHelp();
     void OnSysCommand(unsigned nID, std::intptr_t lParam) override;
+    // Arrow keys in play: the tile beside the gap slides into it.
+    bool OnKeyDown(unsigned vk) override;
+    // Names for screen readers: each tile's letter and place, the board's rows.
+    std::u16string OnGetAccessibleName(int ctlId) override;
+    std::u16string OnGetAccessibleDescription(int ctlId) override;
     // The main window has no OK or Cancel button: it ends only when closed.
     void OnOK() override {}
     void OnCancel() override {}

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,6 +26,7 @@
 #include <utility>
 
 #include "platform/app.h"
+#include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_util.h"
 
@@ -196,6 +198,7 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& tmpl, QWidg
         setFixedSize(outer);
     dialog.Attach(this);
     g_windows.insert(this);
+    InstallAccessibility();
 }
 
 QtDialogWindow::~QtDialogWindow() {
@@ -388,11 +391,25 @@ void QtDialogWindow::MoveWindow(int id, int x, int y, int cx, int cy, bool repai
     w->setGeometry(x, y, cx, cy);
     if (repaint)
         w->update();
+    TellAssistiveTechnology(w);
 }
 
 void QtDialogWindow::ShowWindow(int id, int showCmd) {
-    if (QWidget* w = Control(id))
+    if (QWidget* w = Control(id)) {
         w->setVisible(showCmd != SW_HIDE);
+        TellAssistiveTechnology(w);
+    }
+}
+
+// A moved or shown control's name tells its place, and the board's rows
+// changed with it; a screen reader listening hears of both.
+void QtDialogWindow::TellAssistiveTechnology(QWidget* control) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent name(control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleEvent rows(m_client, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&rows);
 }
 
 void QtDialogWindow::UpdateWindow(int id) {
@@ -484,14 +501,32 @@ void QtDialogWindow::reject() {
 }
 
 // Enter presses the focused push button, or else the default button; F1
-// asks for help.
+// asks for help; arrow keys no control took go to the dialog.
 void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
         SendCommand(ID_HELP, 0);
         return;
     }
+    // F10 reaches the menu bar, as a lone Alt does.
+    if (event->key() == Qt::Key_F10 && modifiers == Qt::NoModifier && m_menuBar) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &press);
+        QCoreApplication::sendEvent(this, &release);
+        return;
+    }
+    static const std::pair<int, unsigned> kArrows[] = {{Qt::Key_Left, VK_LEFT},
+                                                       {Qt::Key_Up, VK_UP},
+                                                       {Qt::Key_Right, VK_RIGHT},
+                                                       {Qt::Key_Down, VK_DOWN}};
+    for (const auto& [key, vk] : kArrows) {
+        if (event->key() == key && modifiers == Qt::NoModifier && !m_ending &&
+            m_dialog.OnKeyDown(vk))
+            return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (enter && modifiers == Qt::NoModifier) {
         if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
             focused && focused->window() == this && focused->isEnabled())
             focused->click();

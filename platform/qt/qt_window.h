@@ -102,6 +102,7 @@ private:
     QRect DialogUnitsToPixels(int x, int y, int cx, int cy) const;
     // Delivers the ticks and the close request held back during a wait.
     void DeliverHeld();
+    void TellAssistiveTechnology(QWidget* control);
 
     Dialog& m_dialog;
     ClientArea* m_client = nullptr;
