@@ -4,7 +4,10 @@
 set -eu
 
 play="cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core libchm-dev"
-test="$play libgtest-dev libbenchmark-dev python3 scowl"
+# The installation check validates the menu entry (desktop-file-utils) and the
+# software-centre data (appstream), renders the man page (groff-base) and
+# starts the game as a desktop does (gio, in libglib2.0-bin).
+test="$play libgtest-dev libbenchmark-dev python3 scowl desktop-file-utils appstream groff-base libglib2.0-bin"
 
 case "${1:-play}" in
     play) wanted=$play ;;
