@@ -10,6 +10,8 @@ namespace platform::qt {
 
 int RunApplication(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Desktops match the window to its installed menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quenmore.Tavolk"));
     QtBackend backend;
     Backend::SetCurrent(&backend);
 
