@@ -97,7 +97,7 @@ void testBmpLayout() {
 void testIcoLayout() {
     art::Picture small(3, 2);
     small.at(1, 0) = {255, 255, 205};
-    small.opaque[0] = 0;  // top-left transparent
+    small.alpha[0] = 127;  // top-left less than half covered: transparent
     const art::Picture big(256, 256);
     const art::Bytes b =
         art::encodeIco({{small, art::IconDepth::Indexed8}, {big, art::IconDepth::Rgb24}});

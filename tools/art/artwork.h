@@ -25,7 +25,7 @@ Picture renderLetterStrip(const QRawFont& font);
 // times each, then 256 (24-bit).
 std::vector<IconImage> renderIconImages(const QRawFont& font);
 
-// Single icon picture at `size` pixels, opaque only inside the rounded square.
+// Single icon picture at `size` pixels, covered only inside the rounded square.
 Picture renderIcon(const QRawFont& font, int size);
 
 }  // namespace art

@@ -52,7 +52,7 @@ void putRgbRows(Bytes& out, const Picture& p) {
 void checkPicture(const Picture& p, int maxSide) {
     if (p.width < 1 || p.height < 1 || p.width > maxSide || p.height > maxSide ||
         p.pixels.size() != std::size_t(p.width) * p.height ||
-        p.opaque.size() != std::size_t(p.width) * p.height) {
+        p.alpha.size() != std::size_t(p.width) * p.height) {
         throw std::invalid_argument("picture of " + std::to_string(p.width) + "x" +
                                     std::to_string(p.height) + " cannot be encoded");
     }

@@ -221,9 +221,12 @@ Picture composite(int width, int height, const std::vector<Layer>& layers,
                     }
                 }
             }
-            const bool opaque = 2 * covered >= scale * scale;
-            picture.opaque[std::size_t(y) * width + x] = opaque ? 1 : 0;
-            if (opaque) {
+            // Integer rounding keeps "at least half covered" exactly the same
+            // as alpha >= 128, which is what the icon masks rely on.
+            const int samples = scale * scale;
+            picture.alpha[std::size_t(y) * width + x] =
+                std::uint8_t((255 * covered + samples / 2) / samples);
+            if (covered > 0) {
                 picture.at(x, y) =
                     Rgb{toByte(sum.r / covered), toByte(sum.g / covered), toByte(sum.b / covered)};
             }

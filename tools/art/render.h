@@ -61,9 +61,10 @@ struct Layer {
     Shading shading;
 };
 
-// Paints the layers bottom to top. With a ground colour every pixel is opaque;
-// without one a pixel is opaque when at least half of its samples are covered
-// by some layer, and its colour is the average over the covered samples.
+// Paints the layers bottom to top. With a ground colour every pixel is fully
+// covered; without one a pixel's alpha is the share of its samples covered by
+// some layer, and its colour is the average over the covered samples (black
+// where nothing is covered).
 Picture composite(int width, int height, const std::vector<Layer>& layers,
                   std::optional<Rgb> ground);
 
