@@ -4,8 +4,14 @@
 #include "encode.h"
 #include "render.h"
 
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +104,7 @@ void testIcoLayout() {
     art::Picture small(3, 2);
     small.at(1, 0) = {255, 255, 205};
     small.alpha[0] = 127;  // top-left less than half covered: transparent
+    small.alpha[2] = 128;  // top-right half covered: kept
     const art::Picture big(256, 256);
     const art::Bytes b =
         art::encodeIco({{small, art::IconDepth::Indexed8}, {big, art::IconDepth::Rgb24}});
@@ -135,13 +142,145 @@ void testPalette() {
     }
 }
 
+std::uint32_t bigEndian32(const art::Bytes& b, std::size_t at) {
+    return (std::uint32_t(b.at(at)) << 24) | (std::uint32_t(b.at(at + 1)) << 16) |
+           (std::uint32_t(b.at(at + 2)) << 8) | b.at(at + 3);
+}
+
+// Bit by bit, unlike the encoder's table, so the two cannot share a mistake.
+std::uint32_t slowCrc32(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        c ^= data[i];
+        for (int k = 0; k < 8; ++k) {
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+    }
+    return ~c;
+}
+
+QByteArray toQt(const art::Bytes& b) {
+    return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+}
+
+// Rows built so that each of the five PNG filters is the best one for some
+// row: the round trip then covers every filter.
+art::Picture filterFixture() {
+    constexpr int w = 8;
+    art::Picture p(w, 6);
+    auto set = [&](int x, int y, int r, int g, int b, int a) {
+        p.at(x, y) = {std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
+        p.alpha[std::size_t(y) * w + x] = std::uint8_t(a);
+    };
+    for (int x = 0; x < w; ++x) {
+        set(x, 0, 9, 9, 9, 0);                           // transparent, stored as zeros: None
+        set(x, 1, 200, 100, 50, 255);                    // one colour along the row: Sub
+        set(x, 2, 200, 100, 50, 255);                    // the row above again: Up
+        set(x, 5, 30 * x, 255 - 30 * x, 7, 1 + 36 * x);  // partial alpha
+    }
+    // Each byte the mean of its left and upper neighbours: Average.
+    int left[4] = {0, 0, 0, 0};
+    const int up[4] = {200, 100, 50, 255};
+    for (int x = 0; x < w; ++x) {
+        for (int c = 0; c < 4; ++c) {
+            left[c] = (left[c] + up[c]) / 2;
+        }
+        set(x, 3, left[0], left[1], left[2], left[3]);
+    }
+    // Left half repeats the row above, right half is flat: only Paeth
+    // predicts both.
+    for (int x = 0; x < w; ++x) {
+        if (x < w / 2) {
+            set(x, 4, p.at(x, 3).r, p.at(x, 3).g, p.at(x, 3).b, p.alphaAt(x, 3));
+        } else {
+            set(x, 4, 20, 20, 20, 20);
+        }
+    }
+    return p;
+}
+
+void testPngLayout() {
+    const art::Picture p = filterFixture();
+    const art::Bytes b = art::encodePng(p);
+    const art::Bytes signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    expect(b.size() > 8 && std::equal(signature.begin(), signature.end(), b.begin()),
+           "PNG signature");
+
+    // Exactly IHDR, IDAT, IEND, each with a correct CRC.
+    std::vector<std::string> chunks;
+    art::Bytes idat;
+    std::size_t at = 8;
+    while (at + 12 <= b.size()) {
+        const std::uint32_t length = bigEndian32(b, at);
+        if (at + 12 + length > b.size()) {
+            break;
+        }
+        const std::string type(b.begin() + long(at) + 4, b.begin() + long(at) + 8);
+        chunks.push_back(type);
+        expect(bigEndian32(b, at + 8 + length) == slowCrc32(&b[at + 4], length + 4),
+               "PNG CRC of " + type);
+        if (type == "IHDR") {
+            expect(length == 13 && bigEndian32(b, at + 8) == 8 && bigEndian32(b, at + 12) == 6,
+                   "PNG header size");
+            expect(b[at + 16] == 8 && b[at + 17] == 6 && b[at + 18] == 0 && b[at + 19] == 0 &&
+                       b[at + 20] == 0,
+                   "PNG header: 8-bit RGBA, deflate, adaptive filters, not interlaced");
+        }
+        if (type == "IDAT") {
+            idat.insert(idat.end(), b.begin() + long(at) + 8, b.begin() + long(at) + 8 + length);
+        }
+        at += 12 + length;
+    }
+    expect(at == b.size() && chunks == std::vector<std::string>{"IHDR", "IDAT", "IEND"},
+           "PNG chunks are IHDR, IDAT, IEND and nothing else");
+
+    // qUncompress wants the raw size in front, as qCompress writes it.
+    const std::uint32_t rawSize = 6 * (1 + 8 * 4);
+    QByteArray packed;
+    for (const int shift : {24, 16, 8, 0}) {
+        packed.append(char((rawSize >> shift) & 0xFF));
+    }
+    packed.append(toQt(idat));
+    const QByteArray raw = qUncompress(packed);
+    std::set<int> filters;
+    for (int y = 0; y < 6 && raw.size() == qsizetype(rawSize); ++y) {
+        filters.insert(raw[y * (1 + 8 * 4)]);
+    }
+    expect(raw.size() == qsizetype(rawSize) && filters == std::set<int>{0, 1, 2, 3, 4},
+           "PNG rows of the fixture use all five filters");
+    expect(raw.size() == qsizetype(rawSize) && raw.left(1 + 8 * 4).count('\0') == 1 + 8 * 4,
+           "PNG stores transparent pixels as zeros");
+
+    // Qt's reader, which the desktop's toolkits resemble, sees every pixel as
+    // drawn, with straight (not premultiplied) colour.
+    const QImage image = QImage::fromData(toQt(b), "PNG");
+    expect(!image.isNull() && image.format() == QImage::Format_ARGB32 && image.width() == 8 &&
+               image.height() == 6,
+           "PNG decodes as 8x6 with alpha");
+    for (int y = 0; y < image.height() && y < p.height; ++y) {
+        for (int x = 0; x < image.width() && x < p.width; ++x) {
+            const int a = p.alphaAt(x, y);
+            const art::Rgb c = a == 0 ? art::Rgb{} : p.at(x, y);
+            expect(image.pixel(x, y) == qRgba(c.r, c.g, c.b, a),
+                   "PNG pixel (" + std::to_string(x) + "," + std::to_string(y) + ")");
+        }
+    }
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // The font needs an application object; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+
     testNearestSites();
     testBmpLayout();
     testIcoLayout();
     testPalette();
+    testPngLayout();
     std::printf(failures == 0 ? "all checks passed\n" : "%d check(s) failed\n", failures);
     return failures == 0 ? 0 : 1;
 }
