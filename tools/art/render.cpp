@@ -113,6 +113,15 @@ ShapeField::ShapeField(const QPainterPath& path, int pxWidth, int pxHeight, int 
     nearestInside_ = nearestSites(inside_, width_, height_);
 }
 
+ShapeField ShapeField::withFinerPixels(int factor) const {
+    if (factor < 1 || scale_ % factor != 0) {
+        throw std::invalid_argument("pixels must split the samples evenly");
+    }
+    ShapeField finer = *this;
+    finer.scale_ = scale_ / factor;
+    return finer;
+}
+
 ShapeField::Probe ShapeField::probe(int sx, int sy) const {
     const std::size_t i = std::size_t(sy) * width_ + sx;
     const bool in = inside_[i] != 0;

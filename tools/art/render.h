@@ -43,6 +43,13 @@ public:
     };
     Probe probe(int sx, int sy) const;
 
+    // The same samples seen through pixels `factor` times smaller each way:
+    // the picture gets `factor` times as many pixels per side, each with
+    // 1/factor of the samples per side, and distances are measured in the
+    // smaller pixels. The outline is not sampled again. `factor` must divide
+    // the samples per pixel.
+    ShapeField withFinerPixels(int factor) const;
+
     int samplesPerPixel() const { return scale_; }
     int sampleWidth() const { return width_; }
     int sampleHeight() const { return height_; }
