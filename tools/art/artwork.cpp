@@ -161,19 +161,29 @@ QRawFont loadFont(const QString& path) {
     return font;
 }
 
-Picture renderLetterStrip(const QRawFont& font) {
+Picture renderLetterStrip(const QRawFont& font, int scale) {
+    if (scale < 1 || kLetterSamples % scale != 0 || kLetterSamples / scale < 4) {
+        throw std::invalid_argument("letter strip scale must be 1, 2 or 4");
+    }
+    const int cellSize = kCellSize * scale;
     const double capUnits = capHeightUnits(font);
-    Picture strip(kCellSize * kLetterCount, kCellSize);
+    Picture strip(cellSize * kLetterCount, cellSize);
     for (int k = 0; k < kLetterCount; ++k) {
         const char letter = char('A' + k);
         // Each cell is rendered on its own, so no letter can reach into a
         // neighbouring tile.
         const ShapeField field(placeLetter(font, letter, capUnits), kCellSize, kCellSize,
                                kLetterSamples);
-        const Picture cell =
-            composite(kCellSize, kCellSize,
-                      {Layer{&field, letterShading(kLetterRim, kLetterBevel)}}, kGround);
-        blit(strip, cell, k * kCellSize);
+        // A larger strip shades the very same samples grouped into smaller
+        // pixels; outline and bevel keep their width in samples, which is
+        // `scale` times as many pixels. So every length is `scale` times
+        // longer, and a block of scale x scale pixels averages exactly the
+        // samples of one pixel of the 1x strip: the same drawing, sharper.
+        const ShapeField fine = scale == 1 ? field : field.withFinerPixels(scale);
+        const Picture cell = composite(
+            cellSize, cellSize,
+            {Layer{&fine, letterShading(kLetterRim * scale, kLetterBevel * scale)}}, kGround);
+        blit(strip, cell, k * cellSize);
     }
     return strip;
 }
@@ -236,6 +246,35 @@ std::vector<IconImage> renderIconImages(const QRawFont& font) {
     }
     images.push_back(IconImage{renderIcon(font, 256), IconDepth::Rgb24});
     return images;
+}
+
+namespace {
+
+std::string iconThemeName(int size) {
+    return "icons/tavolk-" + std::to_string(size) + ".png";
+}
+
+}  // namespace
+
+std::vector<std::string> outputNames() {
+    std::vector<std::string> names = {"letters.bmp", "letters-2x.bmp", "tavolk.ico"};
+    for (const int size : kIconThemeSizes) {
+        names.push_back(iconThemeName(size));
+    }
+    return names;
+}
+
+std::vector<OutputFile> renderAll(const QRawFont& font) {
+    std::vector<OutputFile> files;
+    files.push_back({"letters.bmp", encodeBmp24(renderLetterStrip(font, 1))});
+    files.push_back({"letters-2x.bmp", encodeBmp24(renderLetterStrip(font, 2))});
+    files.push_back({"tavolk.ico", encodeIco(renderIconImages(font))});
+    // Each size is drawn on its own pixel grid, like the icon file's entries,
+    // so the small ones stay crisp instead of being shrunk from a big one.
+    for (const int size : kIconThemeSizes) {
+        files.push_back({iconThemeName(size), encodePng(renderIcon(font, size))});
+    }
+    return files;
 }
 
 }  // namespace art

@@ -1,9 +1,11 @@
-// check_art DIR [PNGDIR]: loads DIR/letters.bmp and DIR/tavolk.ico through
-// Qt's own image readers, the way the game will, and checks that every image
-// has the expected size and depth. With PNGDIR, also writes each image as a
-// PNG there for viewing.
+// check_art DIR [PNGDIR]: loads DIR/letters.bmp, DIR/letters-2x.bmp,
+// DIR/tavolk.ico and DIR/icons/tavolk-N.png through Qt's own image readers,
+// the way the game and the desktop will, and checks that every image has the
+// expected size and depth. With PNGDIR, also writes each image as a PNG there
+// for viewing.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -33,18 +35,23 @@ const char* formatName(QImage::Format f) {
     }
 }
 
-int checkLetters(const QDir& dir, const QString& pngDir) {
-    QImageReader reader(dir.filePath(QStringLiteral("letters.bmp")));
+int checkLetters(const QDir& dir, const QString& pngDir, int scale) {
+    const QString name =
+        scale == 1 ? QStringLiteral("letters.bmp") : QStringLiteral("letters-%1x.bmp").arg(scale);
+    QImageReader reader(dir.filePath(name));
     const QByteArray format = reader.format();
     const QImage image = reader.read();
     if (image.isNull()) {
-        std::printf("letters.bmp: FAILED to load: %s\n", qPrintable(reader.errorString()));
+        std::printf("%s: FAILED to load: %s\n", qPrintable(name), qPrintable(reader.errorString()));
         return 1;
     }
-    std::printf("letters.bmp: %s %dx%d\n", format.constData(), image.width(), image.height());
+    std::printf("%s: %s %dx%d\n", qPrintable(name), format.constData(), image.width(),
+                image.height());
     int failures = 0;
-    if (format != "bmp" || image.width() != 1768 || image.height() != 68) {
-        std::printf("  FAILED: expected a 1768x68 BMP\n");
+    const int width = 26 * 68 * scale;
+    const int height = 68 * scale;
+    if (format != "bmp" || image.width() != width || image.height() != height) {
+        std::printf("  FAILED: expected a %dx%d BMP\n", width, height);
         ++failures;
     }
     // The top and bottom rows of every tile are plain ground.
@@ -56,7 +63,31 @@ int checkLetters(const QDir& dir, const QString& pngDir) {
         }
     }
     if (!pngDir.isEmpty()) {
-        image.save(QDir(pngDir).filePath(QStringLiteral("letters.png")));
+        image.save(QDir(pngDir).filePath(QFileInfo(name).completeBaseName() + ".png"));
+    }
+    return failures;
+}
+
+int checkThemeIcons(const QDir& dir, const QString& pngDir) {
+    int failures = 0;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString name = QStringLiteral("icons/tavolk-%1.png").arg(size);
+        QImageReader reader(dir.filePath(name));
+        const QByteArray format = reader.format();
+        const QImage image = reader.read();
+        const bool ok = !image.isNull() && format == "png" && image.width() == size &&
+                        image.height() == size && image.hasAlphaChannel() &&
+                        qAlpha(image.pixel(0, 0)) == 0 &&
+                        qAlpha(image.pixel(size / 2, size / 2)) == 255;
+        std::printf("%s: %s %dx%d, alpha %s  %s\n", qPrintable(name), format.constData(),
+                    image.width(), image.height(), image.hasAlphaChannel() ? "yes" : "no",
+                    ok ? "ok" : "FAILED (expected a transparent corner and an opaque middle)");
+        if (!ok) {
+            ++failures;
+        }
+        if (!pngDir.isEmpty() && !image.isNull()) {
+            image.save(QDir(pngDir).filePath(QStringLiteral("theme-%1.png").arg(size)));
+        }
     }
     return failures;
 }
@@ -124,7 +155,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "check_art: cannot create %s\n", argv[2]);
         return 1;
     }
-    const int failures = checkLetters(dir, pngDir) + checkIcon(dir, pngDir);
+    const int failures = checkLetters(dir, pngDir, 1) + checkLetters(dir, pngDir, 2) +
+                         checkIcon(dir, pngDir) + checkThemeIcons(dir, pngDir);
     std::printf(failures == 0 ? "all images load as expected\n" : "%d problem(s) found\n",
                 failures);
     return failures == 0 ? 0 : 1;

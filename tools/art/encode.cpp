@@ -1,7 +1,11 @@
 #include "encode.h"
 
+#include <QByteArray>
+
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace art {
 namespace {
@@ -52,7 +56,7 @@ void putRgbRows(Bytes& out, const Picture& p) {
 void checkPicture(const Picture& p, int maxSide) {
     if (p.width < 1 || p.height < 1 || p.width > maxSide || p.height > maxSide ||
         p.pixels.size() != std::size_t(p.width) * p.height ||
-        p.opaque.size() != std::size_t(p.width) * p.height) {
+        p.alpha.size() != std::size_t(p.width) * p.height) {
         throw std::invalid_argument("picture of " + std::to_string(p.width) + "x" +
                                     std::to_string(p.height) + " cannot be encoded");
     }
@@ -216,6 +220,153 @@ Bytes encodeIco(const std::vector<IconImage>& images) {
     for (const Bytes& body : bodies) {
         out.insert(out.end(), body.begin(), body.end());
     }
+    return out;
+}
+
+namespace {
+
+void putBigEndian32(Bytes& out, std::uint32_t v) {
+    out.push_back(std::uint8_t(v >> 24));
+    out.push_back(std::uint8_t((v >> 16) & 0xFF));
+    out.push_back(std::uint8_t((v >> 8) & 0xFF));
+    out.push_back(std::uint8_t(v & 0xFF));
+}
+
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            }
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        c = table[(c ^ data[i]) & 0xFFu] ^ (c >> 8);
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+void putChunk(Bytes& out, const char (&type)[5], const Bytes& data) {
+    putBigEndian32(out, std::uint32_t(data.size()));
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    putBigEndian32(out, crc32(out.data() + typeAt, out.size() - typeAt));
+}
+
+std::uint8_t paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a);
+    const int pb = std::abs(p - b);
+    const int pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) {
+        return std::uint8_t(a);
+    }
+    return std::uint8_t(pb <= pc ? b : c);
+}
+
+// The five PNG filters of one row; `prior` is the unfiltered row above (all
+// zeros for the first row), `bpp` the bytes per pixel.
+Bytes filterRow(int type, const Bytes& row, const Bytes& prior, std::size_t bpp) {
+    Bytes out(row.size());
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const int left = i >= bpp ? row[i - bpp] : 0;
+        const int up = prior[i];
+        const int upLeft = i >= bpp ? prior[i - bpp] : 0;
+        int predicted = 0;
+        switch (type) {
+            case 1:
+                predicted = left;
+                break;
+            case 2:
+                predicted = up;
+                break;
+            case 3:
+                predicted = (left + up) / 2;
+                break;
+            case 4:
+                predicted = paeth(left, up, upLeft);
+                break;
+            default:
+                break;
+        }
+        out[i] = std::uint8_t((row[i] - predicted) & 0xFF);
+    }
+    return out;
+}
+
+long filterCost(const Bytes& filtered) {
+    long sum = 0;
+    for (const std::uint8_t b : filtered) {
+        sum += b < 128 ? b : 256 - b;
+    }
+    return sum;
+}
+
+}  // namespace
+
+Bytes encodePng(const Picture& picture) {
+    checkPicture(picture, 1 << 15);
+    constexpr std::size_t bpp = 4;
+    const std::size_t rowBytes = std::size_t(picture.width) * bpp;
+
+    Bytes raw;
+    raw.reserve((rowBytes + 1) * std::size_t(picture.height));
+    Bytes prior(rowBytes, 0);
+    Bytes row(rowBytes);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint8_t a = picture.alphaAt(x, y);
+            // A transparent pixel's colour is never seen; zeros compress best.
+            const Rgb c = a == 0 ? Rgb{} : picture.at(x, y);
+            std::uint8_t* px = &row[std::size_t(x) * bpp];
+            px[0] = c.r;
+            px[1] = c.g;
+            px[2] = c.b;
+            px[3] = a;
+        }
+        int bestType = 0;
+        Bytes best = filterRow(0, row, prior, bpp);
+        long bestCost = filterCost(best);
+        for (int type = 1; type <= 4; ++type) {
+            Bytes candidate = filterRow(type, row, prior, bpp);
+            const long cost = filterCost(candidate);
+            if (cost < bestCost) {
+                bestType = type;
+                bestCost = cost;
+                best = std::move(candidate);
+            }
+        }
+        raw.push_back(std::uint8_t(bestType));
+        raw.insert(raw.end(), best.begin(), best.end());
+        prior.swap(row);
+    }
+
+    // qCompress gives a zlib stream behind a 4-byte length of its own.
+    const QByteArray packed = qCompress(raw.data(), qsizetype(raw.size()), 9);
+    if (packed.size() <= 4) {
+        throw std::runtime_error("cannot compress the PNG image data");
+    }
+    const Bytes idat(packed.begin() + 4, packed.end());
+
+    Bytes header;
+    putBigEndian32(header, std::uint32_t(picture.width));
+    putBigEndian32(header, std::uint32_t(picture.height));
+    header.push_back(8);  // bits per sample
+    header.push_back(6);  // colour type: RGB with alpha
+    header.push_back(0);  // compression: deflate
+    header.push_back(0);  // filter method: adaptive
+    header.push_back(0);  // no interlace
+
+    Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    putChunk(out, "IHDR", header);
+    putChunk(out, "IDAT", idat);
+    putChunk(out, "IEND", {});
     return out;
 }
 

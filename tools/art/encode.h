@@ -1,6 +1,6 @@
-// Byte-exact writers for the two Windows formats the game ships. The layout
-// is spelled out field by field instead of going through an image plugin so
-// that the output never changes with the plugin's defaults.
+// Writers for the image formats the game ships. The layout is spelled out
+// field by field instead of going through an image plugin so that the output
+// never changes with the plugin's defaults.
 #pragma once
 
 #include "image.h"
@@ -26,6 +26,13 @@ struct IconImage {
 // ICO container with every entry stored as a BMP-style image (info header,
 // optional palette, XOR rows, AND mask). Sizes must be 1..256 pixels.
 Bytes encodeIco(const std::vector<IconImage>& images);
+
+// 8-bit RGBA PNG (colour type 6) with the coverage as alpha; fully
+// transparent pixels are stored as zeros. Only the IHDR, IDAT and IEND chunks.
+// Each row takes the filter with the smallest sum of absolute (signed) bytes,
+// the usual rule of thumb. The IDAT stream comes from zlib at level 9: its
+// bytes can change with the zlib version, the decoded pixels cannot.
+Bytes encodePng(const Picture& picture);
 
 // The fixed 256-colour palette used by 8-bit icon entries.
 const std::array<Rgb, 256>& iconPalette();

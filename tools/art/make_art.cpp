@@ -1,11 +1,16 @@
-// make_art OUTDIR: renders the letter tile strip (letters.bmp) and the window
-// icon (tavolk.ico) from the DejaVu Serif Bold outlines. The same font file
-// and libraries always give the same bytes.
+// make_art OUTDIR: renders the letter tile strip at two resolutions
+// (letters.bmp, letters-2x.bmp), the window icon (tavolk.ico) and the icon for
+// the desktop's icon theme (icons/tavolk-N.png) from the DejaVu Serif Bold
+// outlines. The same font file and libraries always give the same bytes; the
+// PNG files give the same pixels with any zlib.
 
 #include "artwork.h"
+#include "compare.h"
 #include "encode.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QString>
@@ -15,6 +20,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,8 +29,23 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-
 void usage(std::FILE* to) {
     std::fputs(
         "usage: make_art OUTDIR\n"
-        "Writes OUTDIR/letters.bmp and OUTDIR/tavolk.ico (OUTDIR is created if needed).\n",
+        "Writes OUTDIR/letters.bmp, OUTDIR/letters-2x.bmp, OUTDIR/tavolk.ico and\n"
+        "OUTDIR/icons/tavolk-N.png for N = 16, 24, 32, 48, 64, 128 and 256\n"
+        "(OUTDIR is created if needed).\n",
         to);
+}
+
+// True when `path` already holds what `bytes` would write. A PNG counts as
+// unchanged when its pixels are: another zlib version compresses differently,
+// and rewriting the file for that would only show up as a change in git.
+bool alreadyThere(const QString& path, const art::Bytes& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray existing = file.readAll();
+    const QByteArray fresh(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    return art::sameContent(path, fresh, existing);
 }
 
 // Writes through a temporary file so that a failed run never leaves a
@@ -67,14 +88,21 @@ int main(int argc, char** argv) {
         }
         const QRawFont font = art::loadFont(QString::fromLatin1(kFontPath));
 
-        // Render both before writing either, so an error leaves the output
-        // directory as it was.
-        const art::Bytes letters = art::encodeBmp24(art::renderLetterStrip(font));
-        const art::Bytes icon = art::encodeIco(art::renderIconImages(font));
+        // Render everything before writing anything, so a rendering error
+        // leaves the output directory as it was.
+        const std::vector<art::OutputFile> files = art::renderAll(font);
 
         const QDir dir(outDir);
-        writeFile(dir.filePath(QStringLiteral("letters.bmp")), letters);
-        writeFile(dir.filePath(QStringLiteral("tavolk.ico")), icon);
+        for (const art::OutputFile& file : files) {
+            const QString path = dir.filePath(QString::fromStdString(file.name));
+            const QString folder = QFileInfo(path).absolutePath();
+            if (!QDir().mkpath(folder)) {
+                throw std::runtime_error("cannot create directory " + folder.toStdString());
+            }
+            if (!alreadyThere(path, file.bytes)) {
+                writeFile(path, file.bytes);
+            }
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_art: %s\n", e.what());
         return 1;

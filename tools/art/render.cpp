@@ -113,6 +113,15 @@ ShapeField::ShapeField(const QPainterPath& path, int pxWidth, int pxHeight, int 
     nearestInside_ = nearestSites(inside_, width_, height_);
 }
 
+ShapeField ShapeField::withFinerPixels(int factor) const {
+    if (factor < 1 || scale_ % factor != 0) {
+        throw std::invalid_argument("pixels must split the samples evenly");
+    }
+    ShapeField finer = *this;
+    finer.scale_ = scale_ / factor;
+    return finer;
+}
+
 ShapeField::Probe ShapeField::probe(int sx, int sy) const {
     const std::size_t i = std::size_t(sy) * width_ + sx;
     const bool in = inside_[i] != 0;
@@ -221,9 +230,12 @@ Picture composite(int width, int height, const std::vector<Layer>& layers,
                     }
                 }
             }
-            const bool opaque = 2 * covered >= scale * scale;
-            picture.opaque[std::size_t(y) * width + x] = opaque ? 1 : 0;
-            if (opaque) {
+            // Integer rounding keeps "at least half covered" exactly the same
+            // as alpha >= 128, which is what the icon masks rely on.
+            const int samples = scale * scale;
+            picture.alpha[std::size_t(y) * width + x] =
+                std::uint8_t((255 * covered + samples / 2) / samples);
+            if (covered > 0) {
                 picture.at(x, y) =
                     Rgb{toByte(sum.r / covered), toByte(sum.g / covered), toByte(sum.b / covered)};
             }

@@ -43,6 +43,13 @@ public:
     };
     Probe probe(int sx, int sy) const;
 
+    // The same samples seen through pixels `factor` times smaller each way:
+    // the picture gets `factor` times as many pixels per side, each with
+    // 1/factor of the samples per side, and distances are measured in the
+    // smaller pixels. The outline is not sampled again. `factor` must divide
+    // the samples per pixel.
+    ShapeField withFinerPixels(int factor) const;
+
     int samplesPerPixel() const { return scale_; }
     int sampleWidth() const { return width_; }
     int sampleHeight() const { return height_; }
@@ -61,9 +68,10 @@ struct Layer {
     Shading shading;
 };
 
-// Paints the layers bottom to top. With a ground colour every pixel is opaque;
-// without one a pixel is opaque when at least half of its samples are covered
-// by some layer, and its colour is the average over the covered samples.
+// Paints the layers bottom to top. With a ground colour every pixel is fully
+// covered; without one a pixel's alpha is the share of its samples covered by
+// some layer, and its colour is the average over the covered samples (black
+// where nothing is covered).
 Picture composite(int width, int height, const std::vector<Layer>& layers,
                   std::optional<Rgb> ground);
 
