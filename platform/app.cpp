@@ -95,9 +95,13 @@ std::optional<Bytes> FindResource(std::string_view type, int id) {
     return Backend::Current().FindResource(type, id);
 }
 
+// A bitmap comes with its double-resolution drawing when the program has one.
 Bitmap LoadBitmap(int id) {
     const auto bytes = FindResource("BITMAP", id);
-    return bytes ? Bitmap::FromBmp(*bytes) : Bitmap();
+    Bitmap bitmap = bytes ? Bitmap::FromBmp(*bytes) : Bitmap();
+    if (const auto twice = bitmap.IsNull() ? std::nullopt : FindResource("BITMAP@2X", id))
+        bitmap.SetDoubleResolution(*twice);
+    return bitmap;
 }
 
 Icon LoadIcon(int id) {

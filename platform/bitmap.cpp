@@ -48,4 +48,30 @@ Bitmap Bitmap::FromBmp(Bytes b) {
     return bmp;
 }
 
+void Bitmap::SetDoubleResolution(Bytes bmp) {
+    if (!m_data)
+        return;
+    m_data->twiceBmp = bmp;
+    m_data->twice.reset();
+}
+
+Bitmap Bitmap::DoubleResolution() const {
+    Bitmap b;
+    if (!m_data || m_data->twiceBmp.empty())
+        return b;
+    if (!m_data->twice) {
+        const Bitmap twice = FromBmp(m_data->twiceBmp);
+        const bool fits =
+            !twice.IsNull() && twice.Width() == 2 * Width() && twice.Height() == 2 * Height();
+        // Damaged or of another size: the picture is drawn as it is.
+        if (!fits) {
+            m_data->twiceBmp = {};
+            return b;
+        }
+        m_data->twice = twice.m_data;
+    }
+    b.m_data = m_data->twice;
+    return b;
+}
+
 }  // namespace platform

@@ -34,12 +34,22 @@ public:
     // A backend keeps its own converted copy of the pixels here.
     std::shared_ptr<void>& NativeCache() const { return m_data->native; }
 
+    // The same picture drawn at twice the resolution, as BMP bytes that live
+    // as long as the program; a backend may draw from it on a dense screen.
+    // It is decoded the first time it is asked for, so screens that never
+    // need it never pay for it.
+    void SetDoubleResolution(Bytes bmp);
+    // Null when there is none, or when it is not exactly twice as wide and high.
+    Bitmap DoubleResolution() const;
+
 private:
     struct Data {
         int width = 0;
         int height = 0;
         std::vector<std::uint8_t> rgb;
         mutable std::shared_ptr<void> native;
+        Bytes twiceBmp;
+        mutable std::shared_ptr<Data> twice;
     };
     std::shared_ptr<Data> m_data;
 };

@@ -71,8 +71,8 @@ DialogTemplate AboutDialog() {
         {
             {-1, ControlKind::StaticIcon, u"", kChild, 14, 14, 20, 20, IDR_MAINFRAME},
             {-1, ControlKind::Static, u"Tavolk, Version 1.0", kChild | WS_GROUP, 42, 14, 114, 8, 0},
-            {-1, ControlKind::Static, u"Copyright (C) 2026 Quenmore",
-             kChild | WS_GROUP, 42, 26, 114, 8, 0},
+            {-1, ControlKind::Static, u"Copyright (C) 2026 Quenmore", kChild | WS_GROUP, 42, 26,
+             114, 8, 0},
             {IDOK, ControlKind::DefPushButton, u"OK", kChild | WS_GROUP | WS_TABSTOP, 113, 41, 50,
              14, 0},
             {-1, ControlKind::Static, u"Made by Quenmore", kChild | WS_GROUP, 27, 38, 84, 8, 0},

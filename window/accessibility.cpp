@@ -51,7 +51,9 @@ std::u16string CTavolkDlg::OnGetAccessibleDescription(int ctlId) {
             letters += static_cast<char16_t>(FindTile(r, c).chLetter);
         }
         row += letters;
-        rows += (r ? u"\n" : u"") + (u"Row " + Decimal(r + 1) + u": ") + row;
+        if (r > 0)
+            rows += u'\n';
+        rows += u"Row " + Decimal(r + 1) + u": " + row;
     }
     return rows;
 }

@@ -19,14 +19,23 @@ const QImage& ImageOf(const Bitmap& bitmap) {
 }
 
 // Decoded by the layer itself: the toolkit's reader ignores the masks of
-// 24-bit pictures, which would give the icon black corners.
+// 24-bit pictures, which would give the icon black corners. The last icon
+// decoded is kept, since a window sets the same one as big and small icon.
 QIcon IconOf(const Icon& icon) {
+    static const std::uint8_t* lastData = nullptr;
+    static std::size_t lastSize = 0;
+    static QIcon last;
+    if (icon.Data().data() == lastData && icon.Data().size() == lastSize && !icon.IsNull())
+        return last;
     QIcon result;
     for (const IconImage& picture : DecodeIcon(icon.Data())) {
         const QImage view(picture.rgba.data(), picture.width, picture.height, picture.width * 4,
                           QImage::Format_RGBA8888);
         result.addPixmap(QPixmap::fromImage(view.copy()));
     }
+    lastData = icon.Data().data();
+    lastSize = icon.Data().size();
+    last = result;
     return result;
 }
 

@@ -132,3 +132,22 @@ TEST_F(DrawingTest, DestroyingTheWindowReleasesTheStrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LetterStrip, ComesWithItsDoubleResolutionDrawing) {
+    platform::headless::HeadlessBackend backend;
+    platform::Backend::SetCurrent(&backend);
+    const platform::Bitmap strip = platform::LoadBitmap(IDB_LETTERS);
+    ASSERT_EQ(strip.Width(), 1768);
+    const platform::Bitmap twice = strip.DoubleResolution();
+    EXPECT_EQ(twice.Width(), 3536);
+    EXPECT_EQ(twice.Height(), 136);
+    // A damaged drawing is left aside and the strip drawn as it is.
+    backend.ReplaceResource("BITMAP@2X", IDB_LETTERS, {'B', 'M', 0, 1});
+    EXPECT_TRUE(platform::LoadBitmap(IDB_LETTERS).DoubleResolution().IsNull());
+    EXPECT_FALSE(platform::LoadBitmap(IDB_LETTERS).IsNull());
+    platform::Backend::SetCurrent(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// Tiles on dense screens: above a device pixel ratio of 1 each face comes
+// from the letter strip drawn at twice the resolution, the board keeping its
+// 480 x 480 logical pixels; at 1 it stays the 68-pixel cell replicated.
+// CTest runs this file's tests once more with QT_SCALE_FACTOR=2.
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/qt/qt_util.h"
+#include "tests/window/window_fixture.h"
+
+namespace {
+
+class DenseScreenTest : public WindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DenseScreenTest, TileFacesComeFromTheStripThatSuitsTheScreen) {
+    const int n = GetParam();
+    const int t = 480 / n;
+    StoreSize(n);
+    platform::qt::QtDialogWindow& w = Open();
+    EXPECT_EQ(w.Client()->size(), QSize(480, 480));  // logical pixels, whatever the screen
+
+    const QPixmap grabbed = w.Client()->grab();
+    const qreal ratio = grabbed.devicePixelRatio();
+    const int scale = qRound(ratio);
+    ASSERT_EQ(ratio, scale) << "the test expects a whole device pixel ratio";
+    const QImage screen = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(screen.size(), QSize(480 * scale, 480 * scale));
+
+    const platform::Bitmap strip =
+        scale > 1 ? dlg->m_bmpLetters.DoubleResolution() : dlg->m_bmpLetters;
+    ASSERT_FALSE(strip.IsNull());
+    const QImage& cells = platform::qt::ImageOf(strip);
+    const int cell = 68 * (scale > 1 ? 2 : 1);
+    ASSERT_EQ(cells.size(), QSize(26 * cell, cell));
+
+    const int face = (t - 2) * scale;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            if (r == n - 1 && c == n - 1)
+                continue;
+            const int k = static_cast<int>(dlg->m_cells[r][c].chLetter) - 'A';
+            // The cell enlarged to the face's device pixels by replication.
+            QImage expected(face, face, QImage::Format_RGB32);
+            QPainter painter(&expected);
+            painter.drawImage(QRect(0, 0, face, face), cells, QRect(k * cell, 0, cell, cell));
+            painter.end();
+            const int x0 = (c * t + 1) * scale, y0 = (r * t + 1) * scale;
+            for (int y = 0; y < face; ++y)
+                for (int x = 0; x < face; ++x)
+                    ASSERT_EQ(screen.pixel(x0 + x, y0 + y), expected.pixel(x, y))
+                        << "tile " << r << "," << c << " device pixel " << x << "," << y;
+            // The black rim is one logical pixel: `scale` device pixels.
+            for (int i = 0; i < t * scale; ++i)
+                ASSERT_EQ(screen.pixel(c * t * scale + i, r * t * scale) & 0xFFFFFF, 0u);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DenseScreenTest, ::testing::Values(4, 5, 6),
+                         [](const auto& info) { return "Size" + std::to_string(info.param); });
+
+}  // namespace
