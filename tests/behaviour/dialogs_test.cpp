@@ -25,6 +25,11 @@ struct SizeCase {
     std::optional<int> written;
 };
 
+// Test names in reports show the case by its name.
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SizeDialogTest : public GameTest, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(SizeDialogTest, ANewSizeIsStoredAndLaidOutAtOnce) {

@@ -16,6 +16,11 @@ struct ArrowCase {
     int clicked;  // the tile a click would go to; 0 when no tile is on that side
 };
 
+// Test names in reports show the case by its name.
+void PrintTo(const ArrowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ArrowTest : public GameTest, public ::testing::WithParamInterface<ArrowCase> {};
 
 // An arrow does exactly what a click on the tile beside the gap does.

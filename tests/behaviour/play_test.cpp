@@ -84,6 +84,11 @@ struct Transition {
     int unsolved;
 };
 
+// Test names in reports show the case by its name.
+void PrintTo(const Transition& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StateTableTest : public PlayTest, public ::testing::WithParamInterface<Transition> {};
 
 TEST_P(StateTableTest, EventsDoWhatTheStateOfPlayAllows) {

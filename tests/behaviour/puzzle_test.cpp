@@ -180,6 +180,11 @@ struct SlideCase {
     std::pair<int, int> empty;
 };
 
+// Test names in reports show the case by its name.
+void PrintTo(const SlideCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SlideTest : public GameTest, public ::testing::WithParamInterface<SlideCase> {};
 
 TEST_P(SlideTest, TilesMoveOneCellEachNearestFirst) {

@@ -107,6 +107,11 @@ struct BadProfile {
     bool rootBypasses = false;  // permissions the superuser is not held to
 };
 
+// Test names in reports show the case by its name.
+void PrintTo(const BadProfile& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BadProfileTest : public BadInputTest, public ::testing::WithParamInterface<BadProfile> {};
 
 TEST_P(BadProfileTest, GameStartsPlaysAndKeepsWhatItCan) {
