@@ -56,8 +56,10 @@ void BM_ResetBoard_Headless(benchmark::State& state) {
 // corner (so the rows are read) and no row is a word, so each row's test
 // scans the whole list of its length. No row being a word, the board is not
 // solved and no report opens.
-void BM_CheckRows_GapInCorner(benchmark::State& state) {
-    Game game(static_cast<int>(state.range(0)));
+//
+// Its floor is the word tests alone (BM_RowWordTests): the same rows, each
+// given straight to IsWord.
+void NoWordBoard(Game& game) {
     CTavolkDlg& dlg = *game.dlg;
     dlg.ResetBoard();
     for (int r = 0; r < dlg.m_nSize; ++r)
@@ -65,6 +67,12 @@ void BM_CheckRows_GapInCorner(benchmark::State& state) {
             if (dlg.m_cells[r][c].nCtrlId != 0)
                 dlg.m_cells[r][c].chLetter = u'Z';
     game.backend.ClearLog();
+}
+
+void BM_CheckRows_GapInCorner(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
+    CTavolkDlg& dlg = *game.dlg;
+    NoWordBoard(game);
     for (auto _ : state)
         dlg.CheckRows(0);
     // A report, had one opened, would be in the log; a figure with one in it
@@ -75,6 +83,23 @@ void BM_CheckRows_GapInCorner(benchmark::State& state) {
                    ", no row a word");
 }
 
+void BM_RowWordTests(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
+    NoWordBoard(game);
+    const int n = game.dlg->m_nSize;
+    // The rows as the check reads them: the last one a letter short.
+    std::u16string rows[CTavolkDlg::kTableSize];
+    for (int i = 0; i < n; ++i)
+        rows[i] = std::u16string(static_cast<std::size_t>(i == n - 1 ? n - 1 : n), u'Z');
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i) {
+            bool word = game.dlg->IsWord(rows[i]);
+            benchmark::DoNotOptimize(word);
+        }
+    }
+    state.SetLabel(std::to_string(n) + " rows, floor of the check");
+}
+
 BENCHMARK(BM_ResetBoard_Headless)
     ->DenseRange(CTavolkDlg::kMinSize, CTavolkDlg::kMaxSize)
     ->Unit(benchmark::kMicrosecond)
@@ -82,6 +107,13 @@ BENCHMARK(BM_ResetBoard_Headless)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CheckRows_GapInCorner)
+    ->DenseRange(CTavolkDlg::kMinSize, CTavolkDlg::kMaxSize)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_RowWordTests)
     ->DenseRange(CTavolkDlg::kMinSize, CTavolkDlg::kMaxSize)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.1)

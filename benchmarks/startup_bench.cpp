@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,7 +46,8 @@ constexpr int kTimeoutMs = 30'000;
 constexpr char kLinePrefix[] = "first paint; peak memory ";
 
 struct Sample {
-    double ms = 0;
+    double ms = 0;     // wall time from spawn to the report line
+    double cpuMs = 0;  // processor time the program used, user and system
     long peakKb = 0;
 };
 
@@ -146,7 +148,8 @@ Sample RunOnce(const Program& program, Environment& env, const fs::path& errFile
         kill(pid, SIGKILL);
     close(out[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
 
     if (!arrived) {
         std::ostringstream why;
@@ -167,6 +170,9 @@ Sample RunOnce(const Program& program, Environment& env, const fs::path& errFile
 
     Sample sample;
     sample.ms = std::chrono::duration<double, std::milli>(*arrived - start).count();
+    sample.cpuMs = (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6 +
+                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec)) /
+                   1e3;
     const std::string rest = text.substr(text.find(kLinePrefix) + std::strlen(kLinePrefix));
     char* end = nullptr;
     sample.peakKb = std::strtol(rest.c_str(), &end, 10);
@@ -182,18 +188,20 @@ double Median(std::vector<double> values) {
 }
 
 struct Summary {
-    double medianMs, minMs, maxMs, medianKb, minKb, maxKb;
+    double medianMs, minMs, maxMs, medianCpuMs, medianKb, minKb, maxKb;
 };
 
 Summary Summarise(const std::vector<Sample>& samples) {
-    std::vector<double> ms, kb;
+    std::vector<double> ms, cpu, kb;
     for (const Sample& s : samples) {
         ms.push_back(s.ms);
+        cpu.push_back(s.cpuMs);
         kb.push_back(static_cast<double>(s.peakKb));
     }
     return {Median(ms),
             *std::min_element(ms.begin(), ms.end()),
             *std::max_element(ms.begin(), ms.end()),
+            Median(cpu),
             Median(kb),
             *std::min_element(kb.begin(), kb.end()),
             *std::max_element(kb.begin(), kb.end())};
@@ -284,17 +292,19 @@ int main(int argc, char** argv) {
         const Summary b = Summarise(bare.samples);
         const double timeRatio = g.medianMs / b.medianMs;
         const double memRatio = g.medianKb / b.medianKb;
+        const double cpuRatio = g.medianCpuMs / b.medianCpuMs;
         std::printf("Start-up to first paint, %d runs each, platform %s\n", runs, platform.c_str());
-        std::printf("%-12s %10s %10s %10s   %12s %10s %10s\n", "", "median ms", "min ms", "max ms",
-                    "median kB", "min kB", "max kB");
+        std::printf("%-12s %22s %8s %23s\n", "", "wall ms", "cpu ms", "peak memory kB");
+        std::printf("%-12s %8s %6s %6s %8s %9s %6s %6s\n", "", "median", "min", "max", "median",
+                    "median", "min", "max");
         for (const auto& [name, s] : {std::pair{"game", g}, std::pair{"bare window", b}})
-            std::printf("%-12s %10.1f %10.1f %10.1f   %12.0f %10.0f %10.0f\n", name, s.medianMs,
-                        s.minMs, s.maxMs, s.medianKb, s.minKb, s.maxKb);
-        std::printf("game / bare: time %.3f, peak memory %.3f (goal: at most %.1f each)\n",
-                    timeRatio, memRatio, kGoal);
-        std::printf("time: %s; memory: %s\n",
-                    timeRatio <= kGoal ? "meets the goal" : "MISSES the goal",
-                    memRatio <= kGoal ? "meets the goal" : "MISSES the goal");
+            std::printf("%-12s %8.1f %6.1f %6.1f %8.1f %9.0f %6.0f %6.0f\n", name, s.medianMs,
+                        s.minMs, s.maxMs, s.medianCpuMs, s.medianKb, s.minKb, s.maxKb);
+        std::printf("game / bare: wall time %.3f, cpu time %.3f, peak memory %.3f\n", timeRatio,
+                    cpuRatio, memRatio);
+        std::printf("goal, at most %.1f: wall time %s, peak memory %s\n", kGoal,
+                    timeRatio <= kGoal ? "meets it" : "MISSES it",
+                    memRatio <= kGoal ? "meets it" : "MISSES it");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "\nstartup_bench: %s\n", e.what());
         exitCode = 1;

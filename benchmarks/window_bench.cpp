@@ -1,12 +1,13 @@
 // The main window on the real toolkit (offscreen unless QT_QPA_PLATFORM
-// says otherwise): painting one tile, and laying out the greeting board
-// (ResetBoard), for each board size. Each figure is the median of 5
-// repetitions. The profile lives in a temporary folder.
-// Run: build/benchmarks/window_bench
+// says otherwise): painting one tile, against a plain widget of the same
+// size, and laying out the greeting board (ResetBoard), for each board size. Each figure is the
+// median of 5 repetitions. The profile lives in a temporary folder. Run:
+// build/benchmarks/window_bench
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -82,6 +83,43 @@ void BM_TilePaint(benchmark::State& state) {
     state.SetLabel(std::to_string(tile->width()) + " px tile");
 }
 
+// The floor for a tile's paint: a plain widget of the tile's size in a shown
+// window of the board's size, filling itself with one colour. What is left
+// above this is the tile's own drawing.
+class PlainTile : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::darkGreen);
+    }
+};
+
+void BM_PlainWidgetPaint(benchmark::State& state) {
+    const int size = CTavolkDlg::kBoardPixels / static_cast<int>(state.range(0));
+    QWidget window;
+    window.resize(CTavolkDlg::kBoardPixels, CTavolkDlg::kBoardPixels);
+    auto* tile = new PlainTile(&window);
+    tile->setAttribute(Qt::WA_OpaquePaintEvent);
+    tile->setGeometry(0, 0, size, size);
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
+           waited.elapsed() < 10'000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window.windowHandle() || !window.windowHandle()->isExposed()) {
+        state.SkipWithError("the window was not shown within 10 s");
+        return;
+    }
+    QApplication::processEvents();
+    for (auto _ : state)
+        tile->repaint();
+    state.SetLabel(std::to_string(size) + " px, floor of the tile paint");
+}
+
 // Every tile parked and hidden, then the greeting's tiles shown and painted
 // in their cells, and then what the event loop does before the next input
 // (the client area's uncovered part repainted): the work of a new game
@@ -110,6 +148,12 @@ void QuietOffscreenRemarks(QtMsgType type, const QMessageLogContext& context,
 }
 
 BENCHMARK(BM_TilePaint)
+    ->DenseRange(CTavolkDlg::kMinSize, CTavolkDlg::kMaxSize)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainWidgetPaint)
     ->DenseRange(CTavolkDlg::kMinSize, CTavolkDlg::kMaxSize)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.1)
