@@ -4,7 +4,7 @@
 // a 480 x 480 black client area below it; no word lists, no letter strip, no
 // tiles, no profile. Whatever the game needs beyond this is its own cost.
 //
-// Like the game, with TAVOLK_EXIT_AFTER_FIRST_PAINT set it prints
+// Like the game, with TAVOLK_EXIT_AFTER_FIRST_PAINT set (not empty) it prints
 // "first paint; peak memory <VmHWM> kB" once its client area has first been
 // painted, and ends. build/benchmarks/startup_bench runs both and compares.
 #include <QApplication>
@@ -24,7 +24,7 @@ namespace {
 // Reports as the game does: from a zero-timer, so the paint that triggered it
 // has been flushed to the window before the program ends.
 void ReportFirstPaint() {
-    static const bool wanted = qEnvironmentVariableIsSet("TAVOLK_EXIT_AFTER_FIRST_PAINT");
+    static const bool wanted = !qEnvironmentVariableIsEmpty("TAVOLK_EXIT_AFTER_FIRST_PAINT");
     static bool reported = false;
     if (!wanted || reported)
         return;
