@@ -1,0 +1,125 @@
+// The board model on the headless backend: laying out the greeting board
+// (ResetBoard) and testing every row for a word (CheckRows), for each board
+// size. Each figure is the median of 5 repetitions.
+// Run: build/benchmarks/board_bench
+//
+// The headless backend keeps its profile in memory, so nothing here reads or
+// writes the player's own settings.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/tavolk_app.h"
+#include "platform/headless/headless_backend.h"
+#include "window/tavolk_dlg.h"
+
+namespace {
+
+// The main window opened as the program opens it, on a board of `size`.
+struct Game {
+    platform::headless::HeadlessBackend backend;
+    CTavolkApp app;
+    std::unique_ptr<CTavolkDlg> dlg;
+    explicit Game(int size) {
+        platform::Backend::SetCurrent(&backend);
+        app.SetAppName(u"Tavolk");
+        app.SetRegistryKey(u"Quenmore");
+        backend.SetProfileValue(u"Quenmore/Tavolk/Tavolk/size", size);
+        dlg = std::make_unique<CTavolkDlg>();
+        app.m_pMainWnd = dlg.get();
+        backend.Open(*dlg);
+    }
+    ~Game() {
+        backend.Close(*dlg);
+        app.m_pMainWnd = nullptr;
+        platform::Backend::SetCurrent(nullptr);
+    }
+};
+
+// Every tile parked and hidden, then the greeting's tiles shown in their
+// cells: the work of a new game before the scramble. The headless backend
+// writes each window request to its log; the log is emptied between calls,
+// outside the measured time.
+void BM_ResetBoard_Headless(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        game.dlg->ResetBoard();
+        state.PauseTiming();
+        game.backend.ClearLog();
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::to_string(game.dlg->m_nSize) + "x" + std::to_string(game.dlg->m_nSize));
+}
+
+// The check after a slide into the corner, at its worst: the gap is in the
+// corner (so the rows are read) and no row is a word, so each row's test
+// scans the whole list of its length. No row being a word, the board is not
+// solved and no report opens.
+//
+// Its floor is the word tests alone (BM_RowWordTests): the same rows, each
+// given straight to IsWord.
+void NoWordBoard(Game& game) {
+    CTavolkDlg& dlg = *game.dlg;
+    dlg.ResetBoard();
+    for (int r = 0; r < dlg.m_nSize; ++r)
+        for (int c = 0; c < dlg.m_nSize; ++c)
+            if (dlg.m_cells[r][c].nCtrlId != 0)
+                dlg.m_cells[r][c].chLetter = u'Z';
+    game.backend.ClearLog();
+}
+
+void BM_CheckRows_GapInCorner(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
+    CTavolkDlg& dlg = *game.dlg;
+    NoWordBoard(game);
+    for (auto _ : state)
+        dlg.CheckRows(0);
+    // A report, had one opened, would be in the log; a figure with one in it
+    // would measure the wrong thing.
+    if (!game.backend.LogLines("MessageBox ").empty())
+        state.SkipWithError("the board counted as solved and opened a report");
+    state.SetLabel(std::to_string(dlg.m_nSize) + "x" + std::to_string(dlg.m_nSize) +
+                   ", no row a word");
+}
+
+void BM_RowWordTests(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
+    NoWordBoard(game);
+    const int n = game.dlg->m_nSize;
+    // The rows as the check reads them: the last one a letter short.
+    std::u16string rows[CTavolkDlg::kTableSize];
+    for (int i = 0; i < n; ++i)
+        rows[i] = std::u16string(static_cast<std::size_t>(i == n - 1 ? n - 1 : n), u'Z');
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i) {
+            bool word = game.dlg->IsWord(rows[i]);
+            benchmark::DoNotOptimize(word);
+        }
+    }
+    state.SetLabel(std::to_string(n) + " rows, floor of the check");
+}
+
+BENCHMARK(BM_ResetBoard_Headless)
+    ->DenseRange(CTavolkDlg::kMinSize, CTavolkDlg::kMaxSize)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckRows_GapInCorner)
+    ->DenseRange(CTavolkDlg::kMinSize, CTavolkDlg::kMaxSize)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_RowWordTests)
+    ->DenseRange(CTavolkDlg::kMinSize, CTavolkDlg::kMaxSize)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
