@@ -70,8 +70,9 @@ bool WriteValue(QSettings& settings, const QString& section, const QString& entr
 }
 
 // Takes the lock, waiting while a live copy of the program holds it; true
-// when it is held. A lock whose owner is gone is taken over at once, one
-// that names no owner after a moment. A lock that cannot be made at all (a
+// when it is held. A lock whose owner is gone is taken over at once; one
+// that names no owner at once when it is old, else after a moment (a copy
+// may be writing its name into it just now). A lock that cannot be made at all (a
 // folder we cannot write) is not waited for.
 bool TakeLock(QLockFile& lock) {
     // Never by age alone: a copy slowed down by a busy machine keeps its lock.
@@ -84,7 +85,9 @@ bool TakeLock(QLockFile& lock) {
         qint64 pid = 0;
         QString host, app;
         const bool named = lock.getLockInfo(&pid, &host, &app);
-        if (!named && QFileInfo::exists(lock.fileName()) && waited.elapsed() > kDamagedLockMs)
+        const QFileInfo file(lock.fileName());
+        const bool old = file.lastModified().msecsTo(QDateTime::currentDateTime()) > kDamagedLockMs;
+        if (!named && file.exists() && (old || waited.elapsed() > kDamagedLockMs))
             lock.removeStaleLockFile();
         else if (waited.elapsed() > kLongestWaitMs)
             return false;
