@@ -1,9 +1,21 @@
+#include <bit>
+#include <cstring>
+
 #include "platform/little_endian.h"
 #include "platform/resources.h"
 
 namespace platform {
 
-namespace {}  // namespace
+namespace {
+
+// A word read from little-endian bytes, whatever the machine's order.
+std::uint32_t LittleEndian(std::uint32_t v) {
+    if constexpr (std::endian::native == std::endian::big)
+        return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
+    return v;
+}
+
+}  // namespace
 
 Bitmap Bitmap::FromBmp(Bytes b) {
     constexpr std::size_t kFileHeader = 14;
@@ -33,45 +45,26 @@ Bitmap Bitmap::FromBmp(Bytes b) {
     bmp.m_data = std::make_shared<Data>();
     bmp.m_data->width = width;
     bmp.m_data->height = height;
-    bmp.m_data->rgb.resize(static_cast<std::size_t>(width) * height * 3);
+    bmp.m_data->pixels.resize(static_cast<std::size_t>(width) * height);
     for (std::int32_t y = 0; y < height; ++y) {
         const std::size_t srcRow = bottomUp ? static_cast<std::size_t>(height - 1 - y) : y;
         const std::uint8_t* src = b.data() + offBits + srcRow * stride;
-        std::uint8_t* dst = bmp.m_data->rgb.data() + static_cast<std::size_t>(y) * width * 3;
-        for (std::int32_t x = 0; x < width; ++x) {
-            // Stored blue, green, red.
-            dst[x * 3] = src[x * 3 + 2];
-            dst[x * 3 + 1] = src[x * 3 + 1];
-            dst[x * 3 + 2] = src[x * 3];
+        std::uint32_t* dst = bmp.m_data->pixels.data() + static_cast<std::size_t>(y) * width;
+        // Stored blue, green, red: read as a little-endian word, the three
+        // bytes are 0x00RRGGBB already. The last pixel of the file has no
+        // fourth byte after it, so it is put together by hand.
+        const bool lastRowOfFile = offBits + (srcRow + 1) * stride >= b.size();
+        const std::int32_t wordsSafe = lastRowOfFile ? width - 1 : width;
+        for (std::int32_t x = 0; x < wordsSafe; ++x) {
+            std::uint32_t v;
+            std::memcpy(&v, src + x * 3, sizeof v);
+            dst[x] = 0xFF000000u | (LittleEndian(v) & 0x00FFFFFFu);
         }
+        for (std::int32_t x = wordsSafe; x < width; ++x)
+            dst[x] = 0xFF000000u | std::uint32_t{src[x * 3 + 2]} << 16 |
+                     std::uint32_t{src[x * 3 + 1]} << 8 | src[x * 3];
     }
     return bmp;
-}
-
-void Bitmap::SetDoubleResolution(Bytes bmp) {
-    if (!m_data)
-        return;
-    m_data->twiceBmp = bmp;
-    m_data->twice.reset();
-}
-
-Bitmap Bitmap::DoubleResolution() const {
-    Bitmap b;
-    if (!m_data || m_data->twiceBmp.empty())
-        return b;
-    if (!m_data->twice) {
-        const Bitmap twice = FromBmp(m_data->twiceBmp);
-        const bool fits =
-            !twice.IsNull() && twice.Width() == 2 * Width() && twice.Height() == 2 * Height();
-        // Damaged or of another size: the picture is drawn as it is.
-        if (!fits) {
-            m_data->twiceBmp = {};
-            return b;
-        }
-        m_data->twice = twice.m_data;
-    }
-    b.m_data = m_data->twice;
-    return b;
 }
 
 }  // namespace platform

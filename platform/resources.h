@@ -16,7 +16,8 @@ using Bytes = std::span<const std::uint8_t>;
 // The bytes built into the executable for (type, id), or nothing.
 std::optional<Bytes> FindEmbeddedResource(std::string_view type, int id);
 
-// A decoded bitmap: 24-bit colour, rows top to bottom. Copies share pixels.
+// A decoded bitmap: rows top to bottom, each pixel a 32-bit 0xFFRRGGBB, the
+// form screens take without conversion. Copies share pixels.
 class Bitmap {
 public:
     Bitmap() = default;
@@ -27,29 +28,33 @@ public:
     bool IsNull() const { return !m_data; }
     int Width() const { return m_data ? m_data->width : 0; }
     int Height() const { return m_data ? m_data->height : 0; }
-    // RGB triplets, Width() * 3 bytes per row.
-    const std::uint8_t* Pixels() const { return m_data ? m_data->rgb.data() : nullptr; }
+    // Width() pixels per row.
+    const std::uint32_t* Pixels() const { return m_data ? m_data->pixels.data() : nullptr; }
     void DeleteObject() { m_data.reset(); }
 
     // A backend keeps its own converted copy of the pixels here.
     std::shared_ptr<void>& NativeCache() const { return m_data->native; }
 
-    // The same picture drawn at twice the resolution, as BMP bytes that live
-    // as long as the program; a backend may draw from it on a dense screen.
-    // It is decoded the first time it is asked for, so screens that never
-    // need it never pay for it.
-    void SetDoubleResolution(Bytes bmp);
-    // Null when there is none, or when it is not exactly twice as wide and high.
-    Bitmap DoubleResolution() const;
+    // The same picture drawn at twice the resolution: the bytes of an image
+    // file (a PNG) that live as long as the program. A backend may decode it
+    // and draw from it on a dense screen, and only then; it is used only
+    // when it is exactly twice as wide and high.
+    void SetDoubleResolution(Bytes file) {
+        if (m_data)
+            m_data->twiceFile = file;
+    }
+    Bytes DoubleResolutionFile() const { return m_data ? m_data->twiceFile : Bytes(); }
+    // A backend keeps its decoded copy of the double-resolution drawing here.
+    std::shared_ptr<void>& NativeDoubleCache() const { return m_data->nativeTwice; }
 
 private:
     struct Data {
         int width = 0;
         int height = 0;
-        std::vector<std::uint8_t> rgb;
+        std::vector<std::uint32_t> pixels;
         mutable std::shared_ptr<void> native;
-        Bytes twiceBmp;
-        mutable std::shared_ptr<Data> twice;
+        Bytes twiceFile;
+        mutable std::shared_ptr<void> nativeTwice;
     };
     std::shared_ptr<Data> m_data;
 };
@@ -63,9 +68,10 @@ struct IconImage {
     std::vector<std::uint8_t> rgba;
 };
 
-// The pictures of an icon file (uncompressed 8, 24 and 32-bit entries).
+// The pictures of an icon file (uncompressed 8, 24 and 32-bit entries) up to
+// `largest` pixels square, all of them or only the first of each size.
 // Entries that are damaged or of another kind are left out.
-std::vector<IconImage> DecodeIcon(Bytes bytes);
+std::vector<IconImage> DecodeIcon(Bytes bytes, int largest = 256, bool firstOfEachSize = false);
 
 // An icon resource: the file bytes of a multi-image icon, decoded by the
 // backend that shows it. Copies share the bytes.

@@ -29,7 +29,7 @@ TAVOLK_EMBED(tavolk_words4, "words/words4.dat")
 TAVOLK_EMBED(tavolk_words5, "words/words5.dat")
 TAVOLK_EMBED(tavolk_words6, "words/words6.dat")
 TAVOLK_EMBED(tavolk_letters, "letters.bmp")
-TAVOLK_EMBED(tavolk_letters_2x, "letters-2x.bmp")
+TAVOLK_EMBED(tavolk_letters_2x, "letters-2x.png")
 TAVOLK_EMBED(tavolk_icon, "tavolk.ico")
 
 namespace platform {
@@ -46,7 +46,8 @@ struct Embedded {
 const std::array kEmbedded{
     Embedded{"ICON", 128, tavolk_icon_begin, tavolk_icon_end},
     Embedded{"BITMAP", 129, tavolk_letters_begin, tavolk_letters_end},
-    // The same letter strip drawn at twice the resolution, for dense screens.
+    // The same letter strip drawn at twice the resolution, for dense screens;
+    // a PNG file, decoded only where it is drawn.
     Embedded{"BITMAP@2X", 129, tavolk_letters_2x_begin, tavolk_letters_2x_end},
     Embedded{"WORDS", 135, tavolk_words3_begin, tavolk_words3_end},
     Embedded{"WORDS", 136, tavolk_words4_begin, tavolk_words4_end},

@@ -22,9 +22,9 @@ void QtCanvas::StretchBlt(int x, int y, int cx, int cy, const Bitmap& src, int s
     // pixel for pixel the same as ever otherwise.
     const QPaintDevice* device = m_painter.device();
     const bool dense = device && device->devicePixelRatioF() > 1.0;
-    if (const Bitmap twice = dense ? src.DoubleResolution() : Bitmap(); !twice.IsNull())
-        m_painter.drawImage(QRect(x, y, cx, cy), ImageOf(twice),
-                            QRect(2 * sx, 2 * sy, 2 * scx, 2 * scy));
+    const QImage* twice = dense ? &DoubleResolutionImageOf(src) : nullptr;
+    if (twice && !twice->isNull())
+        m_painter.drawImage(QRect(x, y, cx, cy), *twice, QRect(2 * sx, 2 * sy, 2 * scx, 2 * scy));
     else
         m_painter.drawImage(QRect(x, y, cx, cy), ImageOf(src), QRect(sx, sy, scx, scy));
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);

@@ -26,8 +26,11 @@ inline QColor ToQColor(const Color& c) {
     return QColor(c.r, c.g, c.b);
 }
 
-// The bitmap's pixels as an image, converted once and kept with the bitmap.
+// The bitmap's pixels as an image, made once and kept with the bitmap.
 const QImage& ImageOf(const Bitmap& bitmap);
+// Its double-resolution drawing, decoded the first time it is asked for;
+// a null image when it has none that fits.
+const QImage& DoubleResolutionImageOf(const Bitmap& bitmap);
 // Every image of a multi-image icon.
 QIcon IconOf(const Icon& icon);
 

@@ -45,10 +45,8 @@ TEST(BitmapTest, DecodesBottomUpAndTopDownRowsWithPadding) {
         ASSERT_EQ(bmp.Height(), 3);
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 5; ++x) {
-                const std::uint8_t* p = bmp.Pixels() + (y * 5 + x) * 3;
-                EXPECT_EQ(p[0], x);
-                EXPECT_EQ(p[1], y);
-                EXPECT_EQ(p[2], x + y);
+                const std::uint32_t p = bmp.Pixels()[y * 5 + x];
+                EXPECT_EQ(p, 0xFF000000u | static_cast<std::uint32_t>(x << 16 | y << 8 | (x + y)));
             }
         }
     }
@@ -76,31 +74,4 @@ TEST(BitmapTest, RefusesWhatItCannotReadSafely) {
 
 }  // namespace
 
-namespace {
-
-// The double-resolution drawing is taken only when it is exactly twice the
-// size and sound; otherwise the bitmap is drawn as it is.
-TEST(BitmapTest, DoubleResolutionOnlyWhenItIsTwiceTheSize) {
-    const auto small = MakeBmp(3, 2);
-    const auto twice = MakeBmp(6, 4);
-    const auto other = MakeBmp(6, 5);
-    const std::vector<std::uint8_t> damaged(twice.begin(), twice.begin() + 60);
-    struct Case {
-        const std::vector<std::uint8_t>* bytes;
-        bool taken;
-    };
-    for (const Case& c :
-         {Case{&twice, true}, Case{&other, false}, Case{&damaged, false}, Case{&small, false}}) {
-        platform::Bitmap b = platform::Bitmap::FromBmp(small);
-        EXPECT_TRUE(b.DoubleResolution().IsNull());
-        b.SetDoubleResolution(platform::Bytes(c.bytes->data(), c.bytes->size()));
-        const platform::Bitmap d = b.DoubleResolution();
-        EXPECT_EQ(!d.IsNull(), c.taken);
-        if (c.taken) {
-            EXPECT_EQ(d.Pixels()[3 * (6 * 3 + 5)], 5);  // pixel (5, 3): red is x
-        }
-        EXPECT_EQ(b.Width(), 3);
-    }
-}
-
-}  // namespace
+namespace {}  // namespace

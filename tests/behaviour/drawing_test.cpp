@@ -140,12 +140,12 @@ TEST(LetterStrip, ComesWithItsDoubleResolutionDrawing) {
     platform::Backend::SetCurrent(&backend);
     const platform::Bitmap strip = platform::LoadBitmap(IDB_LETTERS);
     ASSERT_EQ(strip.Width(), 1768);
-    const platform::Bitmap twice = strip.DoubleResolution();
-    EXPECT_EQ(twice.Width(), 3536);
-    EXPECT_EQ(twice.Height(), 136);
-    // A damaged drawing is left aside and the strip drawn as it is.
-    backend.ReplaceResource("BITMAP@2X", IDB_LETTERS, {'B', 'M', 0, 1});
-    EXPECT_TRUE(platform::LoadBitmap(IDB_LETTERS).DoubleResolution().IsNull());
+    const platform::Bytes twice = strip.DoubleResolutionFile();
+    ASSERT_GT(twice.size(), 8u);
+    EXPECT_EQ(std::string(twice.begin() + 1, twice.begin() + 4), "PNG");
+    // Without its drawing the strip is whole all the same.
+    backend.RemoveResource("BITMAP@2X", IDB_LETTERS);
+    EXPECT_TRUE(platform::LoadBitmap(IDB_LETTERS).DoubleResolutionFile().empty());
     EXPECT_FALSE(platform::LoadBitmap(IDB_LETTERS).IsNull());
     platform::Backend::SetCurrent(nullptr);
 }

@@ -2,10 +2,12 @@
 // from the letter strip drawn at twice the resolution, the board keeping its
 // 480 x 480 logical pixels; at 1 it stays the 68-pixel cell replicated.
 // CTest runs this file's tests once more with QT_SCALE_FACTOR=2.
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/app.h"
 #include "platform/qt/qt_util.h"
 #include "tests/window/window_fixture.h"
 
@@ -27,10 +29,8 @@ TEST_P(DenseScreenTest, TileFacesComeFromTheStripThatSuitsTheScreen) {
     const QImage screen = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(screen.size(), QSize(480 * scale, 480 * scale));
 
-    const platform::Bitmap strip =
-        scale > 1 ? dlg->m_bmpLetters.DoubleResolution() : dlg->m_bmpLetters;
-    ASSERT_FALSE(strip.IsNull());
-    const QImage& cells = platform::qt::ImageOf(strip);
+    const QImage& cells = scale > 1 ? platform::qt::DoubleResolutionImageOf(dlg->m_bmpLetters)
+                                    : platform::qt::ImageOf(dlg->m_bmpLetters);
     const int cell = 68 * (scale > 1 ? 2 : 1);
     ASSERT_EQ(cells.size(), QSize(26 * cell, cell));
 
@@ -59,5 +59,38 @@ TEST_P(DenseScreenTest, TileFacesComeFromTheStripThatSuitsTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DenseScreenTest, ::testing::Values(4, 5, 6),
                          [](const auto& info) { return "Size" + std::to_string(info.param); });
+
+// The double-resolution drawing is used only when it decodes at exactly
+// twice the size; otherwise the strip is drawn as it is.
+TEST_F(WindowTest, DoubleResolutionDrawingIsTakenOnlyAtTwiceTheSize) {
+    const platform::Bitmap strip = platform::LoadBitmap(IDB_LETTERS);
+    const platform::Bytes real = strip.DoubleResolutionFile();
+    const QByteArray otherSize = [] {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(3536, 137, QImage::Format_RGB32).save(&buffer, "PNG");
+        return png;
+    }();
+    const QByteArray damaged(reinterpret_cast<const char*>(real.data()), 500);
+    struct Case {
+        platform::Bytes file;
+        bool taken;
+    };
+    auto bytes = [](const QByteArray& a) {
+        return platform::Bytes(reinterpret_cast<const std::uint8_t*>(a.constData()),
+                               static_cast<std::size_t>(a.size()));
+    };
+    for (const Case& c : {Case{real, true}, Case{bytes(otherSize), false},
+                          Case{bytes(damaged), false}, Case{{}, false}}) {
+        platform::Bitmap b = platform::LoadBitmap(IDB_LETTERS);
+        b.SetDoubleResolution(c.file);
+        const QImage& image = platform::qt::DoubleResolutionImageOf(b);
+        EXPECT_EQ(!image.isNull(), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(image.size(), QSize(3536, 136));
+        }
+    }
+}
 
 }  // namespace

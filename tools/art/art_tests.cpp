@@ -366,13 +366,15 @@ std::pair<int, int> inkRows(const QImage& strip, int left, int cell) {
 }
 
 void testDoubleStrip(const std::map<std::string, QByteArray>& files) {
-    const art::Bytes header(files.at("letters-2x.bmp").begin(),
-                            files.at("letters-2x.bmp").begin() + 54);
-    expect(u32(header, 18) == 3536 && u32(header, 22) == 136 && u16(header, 28) == 24 &&
-               u32(header, 30) == 0,
-           "2x strip: 3536 x 136, 24 bits, uncompressed BMP");
     const QImage small = QImage::fromData(files.at("letters.bmp"), "BMP");
-    const QImage large = QImage::fromData(files.at("letters-2x.bmp"), "BMP");
+    const QImage large = QImage::fromData(files.at("letters-2x.png"), "PNG");
+    // Kept compressed: the executable carries it, and only dense screens use it.
+    expect(files.at("letters-2x.png").size() < 400 * 1024, "2x strip: compressed");
+    bool opaque = true;
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x)
+            opaque = opaque && qAlpha(large.pixel(x, y)) == 255;
+    expect(opaque, "2x strip: opaque");
     if (small.size() != QSize(1768, 68) || large.size() != QSize(3536, 136)) {
         expect(false, "2x strip: both strips load at their sizes");
         return;

@@ -257,7 +257,7 @@ std::string iconThemeName(int size) {
 }  // namespace
 
 std::vector<std::string> outputNames() {
-    std::vector<std::string> names = {"letters.bmp", "letters-2x.bmp", "tavolk.ico"};
+    std::vector<std::string> names = {"letters.bmp", "letters-2x.png", "tavolk.ico"};
     for (const int size : kIconThemeSizes) {
         names.push_back(iconThemeName(size));
     }
@@ -267,7 +267,8 @@ std::vector<std::string> outputNames() {
 std::vector<OutputFile> renderAll(const QRawFont& font) {
     std::vector<OutputFile> files;
     files.push_back({"letters.bmp", encodeBmp24(renderLetterStrip(font, 1))});
-    files.push_back({"letters-2x.bmp", encodeBmp24(renderLetterStrip(font, 2))});
+    // Compressed: the executable carries it, and only dense screens use it.
+    files.push_back({"letters-2x.png", encodePng(renderLetterStrip(font, 2))});
     files.push_back({"tavolk.ico", encodeIco(renderIconImages(font))});
     // Each size is drawn on its own pixel grid, like the icon file's entries,
     // so the small ones stay crisp instead of being shrunk from a big one.

@@ -45,7 +45,7 @@ struct OutputFile {
 };
 
 // Every file the generator writes, in the order renderAll() gives them:
-// letters.bmp, letters-2x.bmp, tavolk.ico, icons/tavolk-N.png.
+// letters.bmp, letters-2x.png, tavolk.ico, icons/tavolk-N.png.
 std::vector<std::string> outputNames();
 
 // Renders and encodes every file. Throws std::runtime_error on failure.

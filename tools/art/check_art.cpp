@@ -1,4 +1,4 @@
-// check_art DIR [PNGDIR]: loads DIR/letters.bmp, DIR/letters-2x.bmp,
+// check_art DIR [PNGDIR]: loads DIR/letters.bmp, DIR/letters-2x.png,
 // DIR/tavolk.ico and DIR/icons/tavolk-N.png through Qt's own image readers,
 // the way the game and the desktop will, and checks that every image has the
 // expected size and depth. With PNGDIR, also writes each image as a PNG there

@@ -1,5 +1,5 @@
 // make_art OUTDIR: renders the letter tile strip at two resolutions
-// (letters.bmp, letters-2x.bmp), the window icon (tavolk.ico) and the icon for
+// (letters.bmp, letters-2x.png), the window icon (tavolk.ico) and the icon for
 // the desktop's icon theme (icons/tavolk-N.png) from the DejaVu Serif Bold
 // outlines. The same font file and libraries always give the same bytes; the
 // PNG files give the same pixels with any zlib.
@@ -29,7 +29,7 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-
 void usage(std::FILE* to) {
     std::fputs(
         "usage: make_art OUTDIR\n"
-        "Writes OUTDIR/letters.bmp, OUTDIR/letters-2x.bmp, OUTDIR/tavolk.ico and\n"
+        "Writes OUTDIR/letters.bmp, OUTDIR/letters-2x.png, OUTDIR/tavolk.ico and\n"
         "OUTDIR/icons/tavolk-N.png for N = 16, 24, 32, 48, 64, 128 and 256\n"
         "(OUTDIR is created if needed).\n",
         to);

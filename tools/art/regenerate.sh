@@ -1,6 +1,6 @@
 #!/bin/sh
 # Rebuilds the artwork generator and rewrites the artwork in resources/:
-# letters.bmp, letters-2x.bmp, tavolk.ico and icons/tavolk-N.png.
+# letters.bmp, letters-2x.png, tavolk.ico and icons/tavolk-N.png.
 #
 #   tools/art/regenerate.sh          regenerate the files in resources/
 #   tools/art/regenerate.sh --check  regenerate into a temporary directory and
@@ -49,7 +49,7 @@ if [ "$mode" = write ]; then
         exit 2
     fi
     # A PNG whose pixels did not change is left alone, whatever zlib says.
-    echo "wrote resources/letters.bmp, letters-2x.bmp, tavolk.ico and icons/tavolk-*.png"
+    echo "wrote resources/letters.bmp, letters-2x.png, tavolk.ico and icons/tavolk-*.png"
     exit 0
 fi
 
