@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "platform/little_endian.h"
 #include "platform/resources.h"
 
@@ -79,21 +80,30 @@ std::optional<IconImage> DecodeEntry(Bytes e) {
 
 }  // namespace
 
-std::vector<IconImage> DecodeIcon(Bytes b) {
+std::vector<IconImage> DecodeIcon(Bytes b, int largest, bool firstOfEachSize) {
     std::vector<IconImage> images;
     if (b.size() < 6 || Le16(b, 0) != 0 || Le16(b, 2) != 1)
         return images;
     const std::size_t count = Le16(b, 4);
     if (b.size() < 6 + 16 * count)
         return images;
+    std::vector<int> edges;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t entry = 6 + 16 * i;
+        // The directory gives each picture's edge (0 stands for 256): the
+        // ones not wanted are never decoded.
+        const int edge = b[entry] ? b[entry] : 256;
+        if (edge > largest ||
+            (firstOfEachSize && std::find(edges.begin(), edges.end(), edge) != edges.end()))
+            continue;
         const std::size_t size = Le32(b, entry + 8);
         const std::size_t offset = Le32(b, entry + 12);
         if (offset > b.size() || size > b.size() - offset)
             continue;
-        if (auto image = DecodeEntry(b.subspan(offset, size)))
+        if (auto image = DecodeEntry(b.subspan(offset, size))) {
             images.push_back(std::move(*image));
+            edges.push_back(edge);
+        }
     }
     return images;
 }

@@ -155,7 +155,10 @@ TEST_F(WindowTest, MenuBarHoldsTheCommandsAndTheClockItems) {
 TEST_F(WindowTest, WindowCarriesTheApplicationIcon) {
     platform::qt::QtDialogWindow& w = Open();
     EXPECT_FALSE(w.windowIcon().isNull());
-    EXPECT_EQ(w.windowIcon().availableSizes().size(), 5);
+    // One picture of each size a title bar or task list shows; the large one
+    // comes from the installed icon theme.
+    EXPECT_EQ(w.windowIcon().availableSizes(),
+              (QList<QSize>{{48, 48}, {32, 32}, {24, 24}, {16, 16}}));
 }
 
 TEST_F(WindowTest, OutOfRangeSizeIsClampedAndLeftInTheProfile) {
