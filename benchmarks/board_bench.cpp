@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/tavolk_app.h"
+#include "benchmarks/board_sizes.h"
 #include "platform/headless/headless_backend.h"
 #include "window/tavolk_dlg.h"
 
@@ -100,25 +101,10 @@ void BM_RowWordTests(benchmark::State& state) {
     state.SetLabel(std::to_string(n) + " rows, floor of the check");
 }
 
-BENCHMARK(BM_ResetBoard_Headless)
-    ->DenseRange(CTavolkDlg::kMinSize, CTavolkDlg::kMaxSize)
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(0.1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_CheckRows_GapInCorner)
-    ->DenseRange(CTavolkDlg::kMinSize, CTavolkDlg::kMaxSize)
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(0.1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ResetBoard_Headless)->Apply(EveryBoardSize);
+BENCHMARK(BM_CheckRows_GapInCorner)->Apply(EveryBoardSize);
 
-BENCHMARK(BM_RowWordTests)
-    ->DenseRange(CTavolkDlg::kMinSize, CTavolkDlg::kMaxSize)
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(0.1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RowWordTests)->Apply(EveryBoardSize);
 
 }  // namespace
 

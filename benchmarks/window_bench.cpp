@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/tavolk_app.h"
+#include "benchmarks/board_sizes.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_window.h"
 #include "window/tavolk_dlg.h"
@@ -147,24 +148,9 @@ void QuietOffscreenRemarks(QtMsgType type, const QMessageLogContext& context,
     g_defaultHandler(type, context, message);
 }
 
-BENCHMARK(BM_TilePaint)
-    ->DenseRange(CTavolkDlg::kMinSize, CTavolkDlg::kMaxSize)
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(0.1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_PlainWidgetPaint)
-    ->DenseRange(CTavolkDlg::kMinSize, CTavolkDlg::kMaxSize)
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(0.1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ResetBoard_Qt)
-    ->DenseRange(CTavolkDlg::kMinSize, CTavolkDlg::kMaxSize)
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(0.1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TilePaint)->Apply(EveryBoardSize);
+BENCHMARK(BM_PlainWidgetPaint)->Apply(EveryBoardSize);
+BENCHMARK(BM_ResetBoard_Qt)->Apply(EveryBoardSize);
 
 }  // namespace
 

@@ -12,6 +12,44 @@
 #include "platform/headless/headless_backend.h"
 #include "window/tavolk_dlg.h"
 
+// The first broken rule of the board model, or "" when all hold: the size
+// members in step, every cell but the empty one holding exactly one tile,
+// the empty cell's record never found, and each tile's button shown at its
+// cell.
+inline std::string BoardFault(const CTavolkDlg& d, const platform::headless::HeadlessWindow& w) {
+    const int n = d.m_nSize;
+    const int t = d.m_nTileSize;
+    if (n < 4 || n > 6 || d.m_nSizeIndex != n - 4 || t != 480 / n)
+        return "size members out of step";
+    if (d.m_nEmptyRow < 0 || d.m_nEmptyRow >= n || d.m_nEmptyCol < 0 || d.m_nEmptyCol >= n)
+        return "empty cell off the board";
+    const TileSlot& empty = d.m_cells[n - 1][n - 1];
+    if (empty.nCtrlId != 0 || (empty.nRow >= 0 && empty.nRow < n))
+        return "the empty cell's record can be found";
+    int seen[6][6] = {};
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const TileSlot& cell = d.m_cells[i][j];
+            if (cell.nCtrlId == 0)
+                continue;
+            if (cell.nRow < 0 || cell.nRow >= n || cell.nCol < 0 || cell.nCol >= n)
+                return "tile " + std::to_string(cell.nCtrlId) + " off the board";
+            ++seen[cell.nRow][cell.nCol];
+            const platform::headless::ControlState* button = w.Control(cell.nCtrlId);
+            const platform::Rect at{cell.nCol * t, cell.nRow * t, (cell.nCol + 1) * t,
+                                    (cell.nRow + 1) * t};
+            if (!button || !button->visible || !(button->rect == at))
+                return "button " + std::to_string(cell.nCtrlId) + " not shown at its cell";
+        }
+    }
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            if (seen[r][c] != (r == d.m_nEmptyRow && c == d.m_nEmptyCol ? 0 : 1))
+                return "cell " + std::to_string(r) + "," + std::to_string(c) + " holds " +
+                       std::to_string(seen[r][c]) + " tiles";
+    return "";
+}
+
 class GameTest : public ::testing::Test {
 protected:
     GameTest() {
@@ -98,47 +136,8 @@ protected:
     // The message boxes shown so far: style, caption and text as logged.
     std::vector<std::string> Boxes() const { return backend.LogLines("MessageBox "); }
 
-    // The first broken rule of the board model, or "" when all hold: every
-    // cell but the empty one holds exactly one tile, the empty cell's record
-    // is never found, and each tile's button is shown at its cell.
-    std::string BoardFault() const {
-        const CTavolkDlg& d = *dlg;
-        const int n = d.m_nSize;
-        const int t = d.m_nTileSize;
-        if (d.m_nSizeIndex != n - 4 || t != 480 / n)
-            return "size members out of step";
-        if (d.m_nEmptyRow < 0 || d.m_nEmptyRow >= n || d.m_nEmptyCol < 0 || d.m_nEmptyCol >= n)
-            return "empty cell off the board";
-        const TileSlot& empty = d.m_cells[n - 1][n - 1];
-        if (empty.nCtrlId != 0 || (empty.nRow >= 0 && empty.nRow < n))
-            return "empty cell's record can be found";
-        for (int r = 0; r < n; ++r) {
-            for (int c = 0; c < n; ++c) {
-                int count = 0;
-                for (int i = 0; i < n; ++i)
-                    for (int j = 0; j < n; ++j)
-                        count += d.m_cells[i][j].nCtrlId != 0 && d.m_cells[i][j].nRow == r &&
-                                 d.m_cells[i][j].nCol == c;
-                const bool isEmpty = r == d.m_nEmptyRow && c == d.m_nEmptyCol;
-                if (count != (isEmpty ? 0 : 1))
-                    return "cell " + std::to_string(r) + "," + std::to_string(c) + " holds " +
-                           std::to_string(count) + " tiles";
-            }
-        }
-        for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) {
-                const TileSlot& cell = d.m_cells[i][j];
-                if (cell.nCtrlId == 0)
-                    continue;
-                const platform::headless::ControlState* button = window->Control(cell.nCtrlId);
-                const platform::Rect at{cell.nCol * t, cell.nRow * t, (cell.nCol + 1) * t,
-                                        (cell.nRow + 1) * t};
-                if (!button || !button->visible || !(button->rect == at))
-                    return "button " + std::to_string(cell.nCtrlId) + " not shown at its cell";
-            }
-        }
-        return "";
-    }
+    // The first broken rule of the board model, or "" when all hold.
+    std::string BoardFault() const { return ::BoardFault(*dlg, *window); }
 
     platform::headless::HeadlessBackend backend;
     CTavolkApp app;

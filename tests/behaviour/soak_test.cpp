@@ -391,45 +391,10 @@ private:
             return "menu item 6 changed";
         if (congrats > 0 && running)
             return "a solved puzzle is still in play";
-        if (const std::string fault = BoardFault(d); !fault.empty())
+        if (const std::string fault = BoardFault(d, *m_window); !fault.empty())
             return fault;
         if (m_extra)
             return m_extra(d);
-        return "";
-    }
-
-    // The rules of the board model, as the behaviour tests' fixture checks them.
-    std::string BoardFault(const CTavolkDlg& d) const {
-        const int n = d.m_nSize;
-        const int t = d.m_nTileSize;
-        if (n < 4 || n > 6 || d.m_nSizeIndex != n - 4 || t != 480 / n)
-            return "size members out of step";
-        if (d.m_nEmptyRow < 0 || d.m_nEmptyRow >= n || d.m_nEmptyCol < 0 || d.m_nEmptyCol >= n)
-            return "empty cell off the board";
-        const TileSlot& empty = d.m_cells[n - 1][n - 1];
-        if (empty.nCtrlId != 0 || (empty.nRow >= 0 && empty.nRow < n))
-            return "the empty cell's record can be found";
-        int seen[6][6] = {};
-        for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) {
-                const TileSlot& cell = d.m_cells[i][j];
-                if (cell.nCtrlId == 0)
-                    continue;
-                if (cell.nRow < 0 || cell.nRow >= n || cell.nCol < 0 || cell.nCol >= n)
-                    return "tile " + std::to_string(cell.nCtrlId) + " off the board";
-                ++seen[cell.nRow][cell.nCol];
-                const headless::ControlState* button = m_window->Control(cell.nCtrlId);
-                const Rect at{cell.nCol * t, cell.nRow * t, (cell.nCol + 1) * t,
-                              (cell.nRow + 1) * t};
-                if (!button || !button->visible || !(button->rect == at))
-                    return "button " + std::to_string(cell.nCtrlId) + " not shown at its cell";
-            }
-        }
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c)
-                if (seen[r][c] != (r == d.m_nEmptyRow && c == d.m_nEmptyCol ? 0 : 1))
-                    return "cell " + std::to_string(r) + "," + std::to_string(c) + " holds " +
-                           std::to_string(seen[r][c]) + " tiles";
         return "";
     }
 

@@ -55,6 +55,14 @@ protected:
         dlg->m_bRunning = 1;
         dlg->StartClock();
     }
+    // Settings, then a click on the size and on OK.
+    void ChooseSize(const QString& size) {
+        WhenModalShown([this, size](QWidget* d) {
+            ClickCentre(Radio(d, size));
+            ClickCentre(Button(d, "OK"));
+        });
+        ChooseMenuItem(1);
+    }
 };
 
 // What a person sees of an open dialog: its place over the main window, and
@@ -193,11 +201,7 @@ TEST_F(DialogWindowTest, NewSizeDuringAPuzzleAsksFirst) {
     Playing();
     BoxAnswerer boxes;
     boxes.Queue(QMessageBox::No);
-    WhenModalShown([&](QWidget* d) {
-        ClickCentre(Radio(d, "5 x 5"));
-        ClickCentre(Button(d, "OK"));
-    });
-    ChooseMenuItem(1);
+    ChooseSize("5 x 5");
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].text, "Quit this puzzle?");
     EXPECT_EQ(dlg->m_nSize, 4);
@@ -206,11 +210,7 @@ TEST_F(DialogWindowTest, NewSizeDuringAPuzzleAsksFirst) {
 
     boxes.Queue(QMessageBox::Yes);
     boxes.Queue(QMessageBox::Ok);
-    WhenModalShown([&](QWidget* d) {
-        ClickCentre(Radio(d, "5 x 5"));
-        ClickCentre(Button(d, "OK"));
-    });
-    ChooseMenuItem(1);
+    ChooseSize("5 x 5");
     ASSERT_EQ(boxes.seen.size(), 3u);
     EXPECT_EQ(boxes.seen[2].text, "The original solution is:\nLETS\nHAVE\nSOME\nFUN \n");
     EXPECT_EQ(dlg->m_nSize, 5);
