@@ -1,5 +1,6 @@
 #include "platform/qt/qt_backend.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -152,6 +153,10 @@ void QtBackend::WaitUntilTick(std::uint64_t tick) {
         now = GetTickCount64();
     }
     QtDialogWindow::EndHold();
+    // Input that arrived meanwhile was put aside; wake the loop so it is
+    // handled now, not at the next event that happens along.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
 }
 
 int QtBackend::GetProfileInt(const std::u16string& org, const std::u16string& app,
