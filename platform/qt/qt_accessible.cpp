@@ -46,8 +46,28 @@ public:
             text = m_window.Game().OnGetAccessibleDescription(0);
         return text.empty() ? QAccessibleWidget::text(t) : ToQString(text);
     }
+    // Only the tiles on the board: hidden ones are no part of it.
+    int childCount() const override { return static_cast<int>(Shown().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QWidgetList shown = Shown();
+        return index >= 0 && index < shown.size()
+                   ? QAccessible::queryAccessibleInterface(shown[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? static_cast<int>(Shown().indexOf(qobject_cast<QWidget*>(child->object())))
+                     : -1;
+    }
 
 private:
+    QWidgetList Shown() const {
+        QWidgetList shown;
+        for (QWidget* w : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                shown.append(w);
+        return shown;
+    }
+
     QtDialogWindow& m_window;
 };
 
