@@ -7,8 +7,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cstdio>
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
                      qPrintable(config.errorString()));
         return 1;
     }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -8,6 +8,15 @@ namespace platform {
 
 namespace {
 WinApp* g_app = nullptr;
+
+constexpr std::u16string_view kProfileNotStoredText =
+    u"Your scores and board size could not be saved to\n";
+constexpr std::u16string_view kProfileNotStoredAdvice =
+    u"\n\nThe game goes on, but what changes now may be lost when it ends. "
+    u"Check that the file and its folder can be written and that the disk is not full.";
+constexpr std::u16string_view kNoProfileFolderText =
+    u"Your scores and board size cannot be saved: there is no home folder to keep them in.\n\n"
+    u"The game goes on, but what changes now will be lost when it ends.";
 Backend* g_backend = nullptr;
 }  // namespace
 
@@ -44,11 +53,31 @@ int WinApp::GetProfileInt(const std::u16string& section, const std::u16string& e
 
 bool WinApp::WriteProfileInt(const std::u16string& section, const std::u16string& entry,
                              int value) {
-    return Backend::Current().WriteProfileInt(m_registryKey, m_appName, section, entry, value);
+    const bool stored =
+        Backend::Current().WriteProfileInt(m_registryKey, m_appName, section, entry, value);
+    if (!stored)
+        TellProfileNotStored();
+    return stored;
 }
 
 int WinApp::IncrementProfileInt(const std::u16string& section, const std::u16string& entry) {
-    return Backend::Current().IncrementProfileInt(m_registryKey, m_appName, section, entry);
+    const ProfileUpdate update =
+        Backend::Current().IncrementProfileInt(m_registryKey, m_appName, section, entry);
+    if (!update.stored)
+        TellProfileNotStored();
+    return update.value;
+}
+
+void WinApp::TellProfileNotStored() {
+    if (m_toldProfileNotStored)
+        return;
+    m_toldProfileNotStored = true;
+    const std::u16string where = Backend::Current().ProfileLocation(m_registryKey, m_appName);
+    std::u16string text(kNoProfileFolderText);
+    if (!where.empty())
+        text =
+            std::u16string(kProfileNotStoredText) + where + std::u16string(kProfileNotStoredAdvice);
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void WinApp::HtmlHelp(std::uintptr_t /*data*/, unsigned /*command*/) {

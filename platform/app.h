@@ -33,7 +33,10 @@ public:
     const std::u16string& RegistryKey() const { return m_registryKey; }
 
     int GetProfileInt(const std::u16string& section, const std::u16string& entry, int defaultValue);
+    // A value that cannot be stored is reported to the player, the first time
+    // in a run; the game goes on either way.
     bool WriteProfileInt(const std::u16string& section, const std::u16string& entry, int value);
+    // The new value, stored or not.
     int IncrementProfileInt(const std::u16string& section, const std::u16string& entry);
 
     // Opens the help file at m_pszHelpFilePath beside the main window; when
@@ -44,6 +47,9 @@ public:
     std::u16string m_pszHelpFilePath;
 
 private:
+    void TellProfileNotStored();
+
+    bool m_toldProfileNotStored = false;
     std::u16string m_appName;
     std::u16string m_appId;
     std::u16string m_registryKey;

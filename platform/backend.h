@@ -55,6 +55,12 @@ public:
 inline constexpr int kFrameWidth = 16;
 inline constexpr int kFrameHeight = 60;
 
+// An increment of a profile value: the new value, and whether it was stored.
+struct ProfileUpdate {
+    int value = 0;
+    bool stored = false;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -84,7 +90,7 @@ public:
 
     // The per-user profile of (organisation, application). A value that is
     // absent or unreadable gives the default. Writes reach the store before
-    // the call returns; a failed write is ignored.
+    // the call returns, or report that they did not.
     virtual int GetProfileInt(const std::u16string& org, const std::u16string& app,
                               const std::u16string& section, const std::u16string& entry,
                               int defaultValue) = 0;
@@ -93,9 +99,14 @@ public:
                                  int value) = 0;
     // Adds 1 to a value (absent counts as 0), as one step no other copy of the
     // program can interleave with; past the largest value it wraps to the
-    // smallest. Returns the value written.
-    virtual int IncrementProfileInt(const std::u16string& org, const std::u16string& app,
-                                    const std::u16string& section, const std::u16string& entry) = 0;
+    // smallest.
+    virtual ProfileUpdate IncrementProfileInt(const std::u16string& org, const std::u16string& app,
+                                              const std::u16string& section,
+                                              const std::u16string& entry) = 0;
+    // Where the profile of (organisation, application) is kept, for telling
+    // the player; empty when there is nowhere to keep it.
+    virtual std::u16string ProfileLocation(const std::u16string& org,
+                                           const std::u16string& app) const = 0;
 
     // Resources of the program; by default those built into the executable.
     virtual std::optional<Bytes> FindResource(std::string_view type, int id) {

@@ -384,15 +384,17 @@ bool HeadlessBackend::WriteProfileInt(const std::u16string& org, const std::u16s
     return true;
 }
 
-int HeadlessBackend::IncrementProfileInt(const std::u16string& org, const std::u16string& app,
-                                         const std::u16string& section,
-                                         const std::u16string& entry) {
+ProfileUpdate HeadlessBackend::IncrementProfileInt(const std::u16string& org,
+                                                   const std::u16string& app,
+                                                   const std::u16string& section,
+                                                   const std::u16string& entry) {
     const std::u16string key = Key(org, app, section, entry);
     const int value = WrappingIncrement(ProfileValue(key).value_or(0));
     Log("IncrementProfileInt " + Narrow(key) + " " + std::to_string(value));
-    if (!m_profileWritesFail)
-        m_profile[key] = value;
-    return value;
+    if (m_profileWritesFail)
+        return {value, false};
+    m_profile[key] = value;
+    return {value, true};
 }
 
 std::optional<Bytes> HeadlessBackend::FindResource(std::string_view type, int id) {

@@ -111,8 +111,13 @@ public:
     bool WriteProfileInt(const std::u16string& org, const std::u16string& app,
                          const std::u16string& section, const std::u16string& entry,
                          int value) override;
-    int IncrementProfileInt(const std::u16string& org, const std::u16string& app,
-                            const std::u16string& section, const std::u16string& entry) override;
+    ProfileUpdate IncrementProfileInt(const std::u16string& org, const std::u16string& app,
+                                      const std::u16string& section,
+                                      const std::u16string& entry) override;
+    std::u16string ProfileLocation(const std::u16string& org,
+                                   const std::u16string& app) const override {
+        return u"/profile/" + org + u"/" + app;
+    }
     std::optional<Bytes> FindResource(std::string_view type, int id) override;
 
     // --- Driving the backend from a test ---

@@ -173,10 +173,16 @@ bool QtBackend::WriteProfileInt(const std::u16string& org, const std::u16string&
                            value);
 }
 
-int QtBackend::IncrementProfileInt(const std::u16string& org, const std::u16string& app,
-                                   const std::u16string& section, const std::u16string& entry) {
+ProfileUpdate QtBackend::IncrementProfileInt(const std::u16string& org, const std::u16string& app,
+                                             const std::u16string& section,
+                                             const std::u16string& entry) {
     return m_profile.Increment(ToQString(org), ToQString(app), ToQString(section),
                                ToQString(entry));
+}
+
+std::u16string QtBackend::ProfileLocation(const std::u16string& org,
+                                          const std::u16string& app) const {
+    return QtProfile::Location(ToQString(org), ToQString(app)).toStdU16String();
 }
 
 }  // namespace platform::qt

@@ -32,8 +32,11 @@ public:
     bool WriteProfileInt(const std::u16string& org, const std::u16string& app,
                          const std::u16string& section, const std::u16string& entry,
                          int value) override;
-    int IncrementProfileInt(const std::u16string& org, const std::u16string& app,
-                            const std::u16string& section, const std::u16string& entry) override;
+    ProfileUpdate IncrementProfileInt(const std::u16string& org, const std::u16string& app,
+                                      const std::u16string& section,
+                                      const std::u16string& entry) override;
+    std::u16string ProfileLocation(const std::u16string& org,
+                                   const std::u16string& app) const override;
 
     // Creates the dialog's window and runs OnInitDialog without a modal loop,
     // for tests that look at an open window; null when there is no template.

@@ -1,141 +1,403 @@
 #include "platform/qt/qt_profile.h"
 
-#include <QDateTime>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSettings>
+#include <QSysInfo>
+#include <cerrno>
 #include <chrono>
+#include <climits>
+#include <condition_variable>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
-
-#include "platform/backend.h"
 
 namespace platform::qt {
 
 namespace {
 
-// Updates of one store take this lock, so that a read-modify-write of one
-// copy of the program never interleaves with another's. The toolkit keeps
-// its own lock file beside the store for single writes; ours has another name.
-constexpr char kUpdateLockSuffix[] = ".update-lock";
-// The toolkit's own lock beside the store, taken by every write.
-constexpr char kStoreLockSuffix[] = ".lock";
-// A copy of the program holds a lock for a few milliseconds. A lock whose
-// owner is gone was left by a copy that crashed and is taken over at once;
-// one that names no owner (damaged) after this moment.
-constexpr int kDamagedLockMs = 1000;
-// However busy the machine, no copy holds a lock this long; past it the
-// update goes on without the lock rather than hold the window up.
-constexpr int kLongestWaitMs = 10000;
-// Another copy's lock is looked at again this often while we wait.
-constexpr std::chrono::milliseconds kPoll{1};
+// Every change of the store holds an advisory lock on this file beside it.
+// The system drops the lock the moment its holder ends, however it ends, so
+// no lock is ever judged by its age, its clock or the name inside it.
+constexpr char kLockSuffix[] = ".flock";
+// A new content is written here first, then renamed over the store.
+constexpr char kTempInfix[] = ".new-";
+// Lock files of earlier versions, which named their owner inside.
+constexpr const char* kOldLockSuffixes[] = {".lock", ".update-lock"};
+// A copy holds the lock for a few milliseconds; one that holds it this long
+// is stopped or stuck, and the change is given up rather than the window held.
+constexpr std::chrono::milliseconds kLongestWait{2000};
+// A store this large is no profile of ours: it is neither parsed nor replaced.
+constexpr qint64 kLargestStore = 64LL * 1024 * 1024;
 
-std::optional<int> ReadValue(QSettings& settings, const QString& section, const QString& entry) {
-    // Pick up what other copies of the program wrote since this store was last read.
-    settings.sync();
-    const QVariant v = settings.value(section + QLatin1Char('/') + entry);
-    if (!v.isValid())
+QByteArray Path(const QString& file) {
+    return QFile::encodeName(file);
+}
+
+// The user's configuration folder by the XDG rules: XDG_CONFIG_HOME when it
+// is an absolute path, else ~/.config; none without an absolute home.
+QString ConfigFolder() {
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    if (xdg.startsWith('/'))
+        return QFile::decodeName(xdg);
+    const QByteArray home = qgetenv("HOME");
+    if (home.startsWith('/'))
+        return QFile::decodeName(home) + QLatin1String("/.config");
+    return {};
+}
+
+// The store as it is on disk now.
+struct Snapshot {
+    enum State { Missing, Regular, Unusable } state = Missing;
+    QByteArray bytes;
+    struct stat info {};
+};
+
+// Reads the store's current bytes. Whatever the path names, opening it never
+// blocks (a FIFO) and only a regular file is read (not a device or socket).
+Snapshot ReadStore(const QString& file) {
+    Snapshot s;
+    if (file.isEmpty()) {
+        s.state = Snapshot::Unusable;
+        return s;
+    }
+    const int fd = ::open(Path(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        struct stat link {};
+        s.state = errno == ENOENT && ::lstat(Path(file).constData(), &link) != 0
+                      ? Snapshot::Missing
+                      : Snapshot::Unusable;
+        return s;
+    }
+    s.state = Snapshot::Unusable;
+    if (::fstat(fd, &s.info) == 0 && S_ISREG(s.info.st_mode) && s.info.st_size <= kLargestStore) {
+        s.bytes.resize(static_cast<qsizetype>(s.info.st_size));
+        qsizetype got = 0;
+        ssize_t n = 0;
+        while (got < s.bytes.size() &&
+               ((n = ::read(fd, s.bytes.data() + got, s.bytes.size() - got)) > 0 ||
+                (n < 0 && errno == EINTR)))
+            got += n > 0 ? n : 0;
+        if (n >= 0) {
+            s.bytes.truncate(got);
+            s.state = Snapshot::Regular;
+        }
+    }
+    ::close(fd);
+    return s;
+}
+
+QByteArray Trimmed(QByteArray line) {
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line.trimmed();
+}
+
+// The section a line opens, if it is a section header.
+std::optional<QByteArray> SectionOf(const QByteArray& trimmed) {
+    if (!trimmed.startsWith('['))
         return std::nullopt;
-    bool ok = false;
-    const int value = v.toString().trimmed().toInt(&ok);
-    if (!ok)
+    const qsizetype close = trimmed.indexOf(']');
+    if (close < 0)
         return std::nullopt;
+    return trimmed.mid(1, close - 1).trimmed();
+}
+
+// The value of `key` if the line sets it.
+std::optional<QByteArray> ValueOf(const QByteArray& trimmed, const QByteArray& key) {
+    const qsizetype eq = trimmed.indexOf('=');
+    if (eq < 0 || trimmed.left(eq).trimmed() != key)
+        return std::nullopt;
+    QByteArray value = trimmed.mid(eq + 1).trimmed();
+    if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+        value = value.mid(1, value.size() - 2).trimmed();
     return value;
 }
 
-// The toolkit re-reads a store only when its size or modification time
-// changed. Two writes within one millisecond that keep the size could leave
-// another process with a stale copy, so every write moves the time forward.
-void KeepModificationTimeMoving(const QString& file, const QDateTime& before) {
-    const QDateTime after = QFileInfo(file).lastModified();
-    if (!before.isValid() || after > before)
-        return;
-    QFile f(file);
-    if (f.open(QIODevice::ReadOnly))
-        f.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
+// The integer that `section`/`key` holds in the store's text; the last
+// setting counts, as the toolkit reads it.
+std::optional<int> ParseValue(const QByteArray& text, const QByteArray& section,
+                              const QByteArray& key) {
+    std::optional<QByteArray> found;
+    bool inSection = false;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QByteArray line = Trimmed(raw);
+        if (const auto name = SectionOf(line))
+            inSection = *name == section;
+        else if (inSection)
+            if (auto value = ValueOf(line, key))
+                found = std::move(value);
+    }
+    if (!found)
+        return std::nullopt;
+    bool ok = false;
+    const int value = found->toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-bool WriteValue(QSettings& settings, const QString& section, const QString& entry, int value) {
-    const QString file = settings.fileName();
-    const QDateTime before = QFileInfo(file).lastModified();
-    settings.setValue(section + QLatin1Char('/') + entry, value);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
+// The store's text with `section`/`key` set to `value` and every other line
+// kept as it was.
+QByteArray WithValue(const QByteArray& text, const QByteArray& section, const QByteArray& key,
+                     int value) {
+    const QByteArray setting = key + '=' + QByteArray::number(value);
+    QList<QByteArray> lines = text.split('\n');
+    if (!text.isEmpty() && text.endsWith('\n'))
+        lines.removeLast();
+    else if (text.isEmpty())
+        lines.clear();
+    bool inSection = false, set = false;
+    qsizetype endOfSection = -1;  // after the last line of the last such section
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray line = Trimmed(lines[i]);
+        if (const auto name = SectionOf(line)) {
+            inSection = *name == section;
+            if (inSection)
+                endOfSection = i + 1;
+        } else if (inSection) {
+            if (ValueOf(line, key)) {
+                if (set) {
+                    lines.removeAt(i--);
+                    continue;
+                }
+                lines[i] = setting;
+                set = true;
+            }
+            if (!line.isEmpty())
+                endOfSection = i + 1;
+        }
+    }
+    if (!set) {
+        if (endOfSection >= 0) {
+            lines.insert(endOfSection, setting);
+        } else {
+            if (!lines.isEmpty() && !Trimmed(lines.last()).isEmpty())
+                lines.append(QByteArray());
+            lines.append('[' + section + ']');
+            lines.append(setting);
+        }
+    }
+    return lines.join('\n') + '\n';
+}
+
+// Whether the player lets us change the store: a read-only file stays as it
+// is, even for the superuser, who could replace it.
+bool MayReplace(const Snapshot& s, const QString& file) {
+    if (s.state == Snapshot::Missing)
+        return true;
+    if (s.state != Snapshot::Regular)
         return false;
-    KeepModificationTimeMoving(file, before);
-    return true;
+    if (s.info.st_uid == ::geteuid() && !(s.info.st_mode & S_IWUSR))
+        return false;
+    return ::access(Path(file).constData(), W_OK) == 0;
 }
 
-// Takes the lock, waiting while a live copy of the program holds it; true
-// when it is held. A lock whose owner is gone is taken over at once; one
-// that names no owner at once when it is old, else after a moment (a copy
-// may be writing its name into it just now). A lock that cannot be made at all (a
-// folder we cannot write) is not waited for.
-bool TakeLock(QLockFile& lock) {
-    // Never by age alone: a copy slowed down by a busy machine keeps its lock.
-    lock.setStaleLockTime(0);
-    QElapsedTimer waited;
-    waited.start();
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError)
+bool WriteAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
             return false;
-        qint64 pid = 0;
-        QString host, app;
-        const bool named = lock.getLockInfo(&pid, &host, &app);
-        const QFileInfo file(lock.fileName());
-        const bool old = file.lastModified().msecsTo(QDateTime::currentDateTime()) > kDamagedLockMs;
-        if (!named && file.exists() && (old || waited.elapsed() > kDamagedLockMs))
-            lock.removeStaleLockFile();
-        else if (waited.elapsed() > kLongestWaitMs)
-            return false;
-        std::this_thread::sleep_for(kPoll);
+        done += n;
     }
     return true;
 }
 
-// The lock lives beside the store, so its folder must exist first. The
-// toolkit's own lock is cleared of a crashed copy's leftover here, since the
-// toolkit itself would wait half a minute for a damaged one.
-QString PrepareFolder(const QSettings& settings) {
-    const QString file = settings.fileName();
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    if (QLockFile storeLock(file + QLatin1String(kStoreLockSuffix));
-        QFileInfo::exists(storeLock.fileName()) && TakeLock(storeLock))
-        storeLock.unlock();
-    return file + QLatin1String(kUpdateLockSuffix);
+// The file a write replaces: the store, or the regular file a symbolic link
+// of the store leads to (players keep their dot-files elsewhere).
+QString WriteTarget(const QString& file, const Snapshot& s) {
+    if (s.state == Snapshot::Missing)
+        return file;
+    const QString target = QFileInfo(file).canonicalFilePath();
+    return target.isEmpty() ? file : target;
+}
+
+// Replaces the store with `bytes` in one step: written beside it, flushed to
+// the disk, renamed over it. The file keeps its owner and permissions.
+bool ReplaceStore(const QString& file, const Snapshot& s, const QByteArray& bytes) {
+    const QString target = WriteTarget(file, s);
+    QByteArray temp = Path(target + QLatin1String(kTempInfix)) + "XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    mode_t mode = 0;
+    if (s.state == Snapshot::Regular) {
+        mode = s.info.st_mode & 07777;
+        if (::geteuid() == 0)
+            (void)!::fchown(fd, s.info.st_uid, s.info.st_gid);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.constData(), Path(target).constData()) == 0;
+    if (!ok) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    // The rename itself reaches the disk with its folder.
+    const int dir = ::open(Path(QFileInfo(target).absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+// A lock file of an earlier version names its owner: process, program, host.
+// It is provably stale when that process is gone from this host.
+void RemoveOldLockIfStale(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return;
+    const QList<QByteArray> fields = f.read(512).split('\n');
+    f.close();
+    if (fields.size() < 3 || fields[2] != QSysInfo::machineHostName().toUtf8())
+        return;
+    bool ok = false;
+    const qint64 pid = fields[0].toLongLong(&ok);
+    if (ok && pid > 0 && pid <= INT_MAX && ::kill(static_cast<pid_t>(pid), 0) != 0 &&
+        errno == ESRCH)
+        QFile::remove(path);
+}
+
+// Files a copy killed while writing left behind. Called under the lock,
+// when no write can be in progress.
+void RemoveLeftovers(const QString& file, const Snapshot& s) {
+    const QFileInfo target(WriteTarget(file, s));
+    const QString prefix = target.fileName() + QLatin1String(kTempInfix);
+    const QDir dir = target.absoluteDir();
+    for (const QString& name : dir.entryList({prefix + QLatin1String("??????")},
+                                             QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(dir.filePath(name));
+    for (const char* suffix : kOldLockSuffixes)
+        RemoveOldLockIfStale(file + QLatin1String(suffix));
+}
+
+// Takes the lock of `fd` within `limit`. The wait blocks in the system, so
+// the lock is handed on as soon as its holder lets go, even to a copy that
+// waits while another counts in a tight loop. A wait given up leaves a
+// thread behind that lets go of the lock the moment it gets it.
+bool LockWithin(int fd, std::chrono::milliseconds limit) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    if (errno != EWOULDBLOCK)
+        return false;
+    struct Wait {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false, locked = false, abandoned = false;
+    };
+    const auto wait = std::make_shared<Wait>();
+    const int waiterFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (waiterFd < 0)
+        return false;
+    std::thread([wait, waiterFd] {
+        int rc;
+        while ((rc = ::flock(waiterFd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        const std::lock_guard<std::mutex> guard(wait->mutex);
+        wait->finished = true;
+        wait->locked = rc == 0;
+        // The duplicate shares the lock with `fd`; closing it keeps the
+        // lock held, unless nobody wants it any more.
+        if (wait->abandoned && wait->locked)
+            ::flock(waiterFd, LOCK_UN);
+        ::close(waiterFd);
+        wait->done.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> guard(wait->mutex);
+    if (!wait->done.wait_for(guard, limit, [&] { return wait->finished; })) {
+        wait->abandoned = true;
+        return false;
+    }
+    return wait->locked;
+}
+
+// The lock of one store, held from construction (when Held()) until
+// destruction. The lock file stays: removing it would let a waiter hold the
+// lock of a file nobody else can find any more.
+class StoreLock {
+public:
+    explicit StoreLock(const QString& file) {
+        if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()))
+            return;
+        const QByteArray path = Path(file + QLatin1String(kLockSuffix));
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0)
+            return;
+        if (LockWithin(fd, kLongestWait))
+            m_fd = fd;
+        else
+            ::close(fd);
+    }
+    ~StoreLock() {
+        if (m_fd >= 0)
+            ::close(m_fd);  // lets go of the lock
+    }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+    bool Held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+// One change of one value: the lock, the store's current bytes, the new
+// value from them, the store replaced. Not stored without the lock.
+template <typename NewValue>
+ProfileUpdate Change(const QString& file, const QString& section, const QString& entry,
+                     NewValue newValue) {
+    const StoreLock lock(file);
+    const Snapshot s = ReadStore(file);
+    const QByteArray sectionKey = section.toUtf8(), key = entry.toUtf8();
+    ProfileUpdate update;
+    update.value = newValue(ParseValue(s.bytes, sectionKey, key));
+    if (!lock.Held() || !MayReplace(s, file))
+        return update;
+    RemoveLeftovers(file, s);
+    update.stored = ReplaceStore(file, s, WithValue(s.bytes, sectionKey, key, update.value));
+    return update;
 }
 
 }  // namespace
 
 QString QtProfile::Location(const QString& org, const QString& app) {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, org, app).fileName();
+    const QString folder = ConfigFolder();
+    if (folder.isEmpty())
+        return {};
+    return folder + QLatin1Char('/') + org + QLatin1Char('/') + app + QLatin1String(".conf");
 }
 
 int QtProfile::Get(const QString& org, const QString& app, const QString& section,
                    const QString& entry, int defaultValue) const {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, org, app);
-    return ReadValue(settings, section, entry).value_or(defaultValue);
+    // Writes replace the file whole, so a read without the lock sees one
+    // complete version of it.
+    const Snapshot s = ReadStore(Location(org, app));
+    return ParseValue(s.bytes, section.toUtf8(), entry.toUtf8()).value_or(defaultValue);
 }
 
 bool QtProfile::Write(const QString& org, const QString& app, const QString& section,
                       const QString& entry, int value) {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, org, app);
-    QLockFile lock(PrepareFolder(settings));
-    TakeLock(lock);  // without it the write is still tried
-    return WriteValue(settings, section, entry, value);
+    return Change(Location(org, app), section, entry, [value](std::optional<int>) { return value; })
+        .stored;
 }
 
-int QtProfile::Increment(const QString& org, const QString& app, const QString& section,
-                         const QString& entry) {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, org, app);
-    QLockFile lock(PrepareFolder(settings));
-    TakeLock(lock);
-    const int value = WrappingIncrement(ReadValue(settings, section, entry).value_or(0));
-    WriteValue(settings, section, entry, value);
-    return value;
+ProfileUpdate QtProfile::Increment(const QString& org, const QString& app, const QString& section,
+                                   const QString& entry) {
+    return Change(Location(org, app), section, entry,
+                  [](std::optional<int> old) { return WrappingIncrement(old.value_or(0)); });
 }
 
 }  // namespace platform::qt

@@ -259,6 +259,32 @@ TEST_F(PlayTest, DoubleClickOnASolvedBoardReportsAndMovesNothing) {
     EXPECT_EQ(Counter(u"solved"), 6);
 }
 
+// A count the profile cannot keep is reported once a run, naming the file;
+// the reports still show the counts as they would have been stored.
+TEST_F(PlayTest, CountsThatCannotBeStoredAreToldOnceAndPlayGoesOn) {
+    backend.SetProfileWritesFail(true);
+    Play(kWords, kChosen);
+    backend.QueueAnswer(IDOK);
+    backend.QueueAnswer(IDOK);
+    Click(TileAt(0, 0));
+    Play(kUnsolved, kChosen);
+    backend.QueueAnswer(IDYES);
+    backend.QueueAnswer(IDOK);
+    StartPuzzle();
+
+    const std::vector<std::string> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0], Box("Your scores and board size could not be saved to\n"
+                            "/profile/Quenmore/Tavolk\n\nThe game goes on, but what changes now "
+                            "may be lost when it ends. Check that the file and its folder can be "
+                            "written and that the disk is not full."));
+    EXPECT_NE(boxes[1].find("Puzzles solved: 5\nPuzzles abandoned: 2"), std::string::npos);
+    EXPECT_EQ(boxes[3], kSolution);
+    EXPECT_EQ(Counter(u"solved"), 4);
+    EXPECT_EQ(Counter(u"unsolved"), 2);
+    EXPECT_EQ(Now(), State::Greeting);
+}
+
 TEST_F(PlayTest, ConfirmedStopEndsTheClockShowsTheWordsThenCounts) {
     Play(kUnsolved, kChosen);
     backend.AdvanceTime(2'000);

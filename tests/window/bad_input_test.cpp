@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,12 +23,10 @@ namespace {
 class BadInputTest : public WindowTest {
 public:
     // Each case has a configuration folder of its own, to spoil as it likes.
-    BadInputTest() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
-    }
+    BadInputTest() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path())); }
     ~BadInputTest() override {
         QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, TestConfigFolder());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(TestConfigFolder()));
     }
 
     QString File() const { return ProfileFile(); }
@@ -47,16 +44,23 @@ protected:
     }
     // A puzzle laid out solved and in play, as if its scramble had undone
     // itself; a click on a tile out of line with the gap then solves it.
-    void SolveOne() {
+    // When the count cannot be stored, the player is told first.
+    void SolveOne(bool toldNotStored = false) {
         dlg->ResetBoard();
         dlg->GeneratePuzzle();
         dlg->m_bRunning = 1;
         dlg->StartClock();
         BoxAnswerer boxes;
         boxes.Queue(QMessageBox::Ok);
+        boxes.Queue(QMessageBox::Ok);
         ClickCentre(window->Control(1050));
-        ASSERT_EQ(boxes.seen.size(), 1u);
-        EXPECT_TRUE(boxes.seen[0].text.startsWith("Congrats, you solved it!"));
+        ASSERT_EQ(boxes.seen.size(), toldNotStored ? 2u : 1u);
+        if (toldNotStored) {
+            EXPECT_TRUE(boxes.seen[0].text.contains("could not be saved to\n" + File()))
+                << boxes.seen[0].text.toStdString();
+            EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
+        }
+        EXPECT_TRUE(boxes.seen.back().text.startsWith("Congrats, you solved it!"));
     }
     // A puzzle in play given up with Stop Puzzle.
     void AbandonOne() {
@@ -101,10 +105,10 @@ void Age(const QString& file, int seconds) {
 struct BadProfile {
     const char* name;
     std::function<void(BadInputTest&)> setUp;
-    int size;                   // the board it opens with
-    int solved;                 // "solved" after one solve and one stop (-1: nothing stored)
-    int unsolved;               // "unsolved" after them
-    bool rootBypasses = false;  // permissions the superuser is not held to
+    int size;                    // the board it opens with
+    int solved;                  // "solved" after one solve and one stop (-1: nothing stored)
+    int unsolved;                // "unsolved" after them
+    bool toldNotStored = false;  // the player hears that counts cannot be saved
 };
 
 // Test names in reports show the case by its name.
@@ -116,14 +120,12 @@ class BadProfileTest : public BadInputTest, public ::testing::WithParamInterface
 
 TEST_P(BadProfileTest, GameStartsPlaysAndKeepsWhatItCan) {
     const BadProfile& c = GetParam();
-    if (c.rootBypasses && geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes to read-only folders";
     c.setUp(*this);
     QElapsedTimer elapsed;
     elapsed.start();
     Open();
     EXPECT_EQ(dlg->m_nSize, c.size);
-    SolveOne();
+    SolveOne(c.toldNotStored);
     AbandonOne();
     // A lock left by a crashed copy is taken over, not waited for: the
     // toolkit would wait half a minute for one it thinks alive.
@@ -181,7 +183,7 @@ std::vector<BadProfile> BadProfiles() {
              QFile f(t.Folder());
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
          },
-         4, -1, -1},
+         4, -1, -1, true},
         {"UpdateLockOfACrashedCopy",
          [](BadInputTest& t) {
              t.WriteStore("[Tavolk]\nsolved=10\n");

@@ -3,7 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QTemporaryDir config;
     g_config = &config;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -19,7 +19,6 @@
 #include <QImageReader>
 #include <QPoint>
 #include <QSaveFile>
-#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -131,7 +130,7 @@ std::vector<Picture> RenderAll() {
     if (!profileDir.isValid())
         throw std::runtime_error("cannot make a temporary folder for the profile: " +
                                  profileDir.errorString().toStdString());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profileDir.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(profileDir.path()));
 
     platform::qt::QtBackend backend;
     platform::Backend::SetCurrent(&backend);
