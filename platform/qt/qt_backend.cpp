@@ -92,7 +92,7 @@ int QtBackend::MessageBox(Dialog* owner, const std::u16string& text, const std::
 bool QtBackend::ShowHelp(Dialog* owner, const std::u16string& path) {
     if (m_helpReader.isNull())
         m_helpReader = DefaultHelpReader();
-    std::unique_ptr<ChmFile> file = ChmFile::Open(ToQString(path), m_helpReader);
+    std::unique_ptr<ChmFile> file = ChmFile::Open(InstalledHelpFile(ToQString(path)), m_helpReader);
     if (!file)
         return false;
     QWidget* ownerWidget = WidgetOf(owner);

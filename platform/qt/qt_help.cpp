@@ -1,6 +1,7 @@
 #include "platform/qt/qt_help.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -73,6 +74,23 @@ QString DefaultHelpReader() {
             return QFileInfo(candidate).canonicalFilePath();
     }
     return {};
+}
+
+QString InstalledHelpFile(const QString& path) {
+    if (QFileInfo::exists(path))
+        return path;
+    const QString name = QFileInfo(path).fileName();
+    // Where an installation keeps the manual: data, not a program, so not
+    // beside the game. The first folder follows the game when the prefix is
+    // chosen at install time; the second is the one the build was made for.
+    for (const QString& folder :
+         {QCoreApplication::applicationDirPath() + QStringLiteral("/" TAVOLK_HELP_DIR_FROM_GAME),
+          QStringLiteral(TAVOLK_HELP_DIR)}) {
+        const QString candidate = QDir::cleanPath(folder + '/' + name);
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return path;
 }
 
 std::unique_ptr<ChmFile> ChmFile::Open(const QString& path, const QString& reader) {

@@ -37,6 +37,9 @@ private:
 // Where the reader program is: beside the executable in a build, under
 // libexec when installed.
 QString DefaultHelpReader();
+// The help file at `path`, or, when there is none, the file of that name in
+// the installation's folder for the manual.
+QString InstalledHelpFile(const QString& path);
 
 // Shows the pages of a help file; links lead to other pages of the same file.
 class HelpBrowser : public QTextBrowser {

@@ -87,13 +87,14 @@ endif()
 # Every file where it belongs, and nothing else.
 set(expected
   games/Tavolk
-  games/Tavolk.chm
+  share/games/tavolk/Tavolk.chm
   libexec/tavolk/tavolk-chm
   share/applications/${app_id}.desktop
   share/metainfo/${app_id}.metainfo.xml
   share/man/man6/Tavolk.6
-  share/doc/Tavolk/word-lists.md
-  share/doc/Tavolk/font.md)
+  share/doc/tavolk/word-lists.md
+  share/doc/tavolk/font.md
+  share/doc/tavolk/LICENSE)
 foreach(size IN LISTS icon_sizes)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${app_id}.png)
 endforeach()
@@ -205,8 +206,8 @@ if(NOT staged_top STREQUAL "usr")
   problem("installed with DESTDIR for /usr, the staging folder holds: ${staged_top}")
 endif()
 
-# The installed game opens its manual: the help file beside it, read by the
-# installed reader. Once directly, once as the menu entry starts it (through
+# The installed game opens its manual: the help file in the games' data
+# folder, read by the installed reader. Once directly, once as the menu entry starts it (through
 # GLib, as desktops do).
 set(game_env TAVOLK_EXIT_AFTER_FIRST_PAINT=help QT_QPA_PLATFORM=offscreen
   "XDG_CONFIG_HOME=${config}")
