@@ -1,6 +1,8 @@
 #include "platform/qt/qt_main.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
 
 #include "platform/app.h"
 #include "platform/qt/qt_backend.h"
@@ -10,6 +12,14 @@ namespace platform::qt {
 
 int RunApplication(int argc, char** argv) {
     QApplication application(argc, argv);
+    // The toolkit took its own options out; anything left is a mistake.
+    const QStringList rest = QCoreApplication::arguments().mid(1);
+    if (!rest.isEmpty()) {
+        std::fprintf(stderr, "%s: unknown option '%s' (see --help)\n",
+                     qPrintable(QFileInfo(QCoreApplication::applicationFilePath()).fileName()),
+                     qPrintable(rest.first()));
+        return 2;
+    }
     // Desktops match the window to its installed menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quenmore.Tavolk"));
     QtBackend backend;

@@ -1,0 +1,47 @@
+# The game's command line as a command-line user meets it: --help and
+# --version answer and exit 0 without a display; a mistyped option says so in
+# one line and exits 2 before any window; Qt's own options still work.
+# Arguments (-D): GAME, the executable.
+cmake_minimum_required(VERSION 3.25)
+
+set(problems "")
+function(run out_rc out_stdout out_stderr)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+      --unset=QT_QPA_PLATFORM ${ARGN}
+    TIMEOUT 60 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(${out_rc} "${rc}" PARENT_SCOPE)
+  set(${out_stdout} "${out}" PARENT_SCOPE)
+  set(${out_stderr} "${err}" PARENT_SCOPE)
+endfunction()
+
+# Without any display at all: these never start the toolkit.
+run(rc out err "${GAME}" --help)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^Usage: Tavolk" OR NOT out MATCHES "--version")
+  string(APPEND problems "\n  --help: status ${rc}, printed:\n${out}${err}")
+endif()
+run(rc out err "${GAME}" --version)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "Tavolk 1.0\n")
+  string(APPEND problems "\n  --version: status ${rc}, printed:\n${out}${err}")
+endif()
+
+# A mistyped option or a stray argument: one line naming it, status 2, and
+# no first paint (the window never opens).
+foreach(arg --verison -x stray)
+  run(rc out err "${GAME}" -platform offscreen ${arg})
+  string(REGEX REPLACE "QStandardPaths: [^\n]*\n" "" err "${err}")
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "^Tavolk: unknown option '${arg}'[^\n]*\n$"
+     OR out MATCHES "first paint")
+    string(APPEND problems "\n  ${arg}: status ${rc}, printed:\n${out}${err}")
+  endif()
+endforeach()
+
+# Qt's standard options are the toolkit's, and the game starts with them.
+run(rc out err ${CMAKE_COMMAND} -E env TAVOLK_EXIT_AFTER_FIRST_PAINT=1
+  "XDG_CONFIG_HOME=${WORK_DIR}" "${GAME}" -platform offscreen -style fusion)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "first paint")
+  string(APPEND problems "\n  -platform offscreen -style fusion: status ${rc}:\n${out}${err}")
+endif()
+
+if(problems)
+  message(FATAL_ERROR "The command line is not right:${problems}")
+endif()
