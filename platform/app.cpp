@@ -81,8 +81,11 @@ void WinApp::TellProfileNotStored() {
 }
 
 void WinApp::HtmlHelp(std::uintptr_t /*data*/, unsigned /*command*/) {
-    if (!Backend::Current().ShowHelp(m_pMainWnd, m_pszHelpFilePath))
+    const auto failed = [] {
         AfxMessageBox(u"Failed to launch help.", MB_OK | MB_ICONEXCLAMATION);
+    };
+    if (!Backend::Current().ShowHelp(m_pMainWnd, m_pszHelpFilePath, failed))
+        failed();
 }
 
 std::u16string AppNameFromPath(const std::u16string& path) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,9 +75,11 @@ public:
                            unsigned style) = 0;
 
     // Opens a compiled help file at its default topic in a help window beside
-    // the owner, or brings that window forward with it; false when the file
-    // cannot be shown.
-    virtual bool ShowHelp(Dialog* owner, const std::u16string& path) = 0;
+    // the owner, or brings that window forward with it. False when the file
+    // cannot be shown at all; when reading it fails afterwards, `failedLater`
+    // is called at a moment the game takes input again.
+    virtual bool ShowHelp(Dialog* owner, const std::u16string& path,
+                          std::function<void()> failedLater) = 0;
     // The full path of the program's executable.
     virtual std::u16string ModuleFileName() const = 0;
 

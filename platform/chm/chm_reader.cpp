@@ -12,9 +12,11 @@
 
 namespace {
 
-// Help files hold small pages and pictures; more than this is damage.
-constexpr std::uint64_t kLargestFile = 64u * 1024 * 1024;
-constexpr std::uint64_t kLargestTotal = 256u * 1024 * 1024;
+// Help files hold small pages and pictures; more than this is damage, or a
+// file made to fill the game's memory. The game takes no more than the total
+// either.
+constexpr std::uint64_t kLargestFile = 16u * 1024 * 1024;
+constexpr std::uint64_t kLargestTotal = 32u * 1024 * 1024;
 
 struct Output {
     std::uint64_t total = 0;

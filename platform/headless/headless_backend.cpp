@@ -290,7 +290,8 @@ int HeadlessBackend::MessageBox(Dialog* /*owner*/, const std::u16string& text,
     return answer;
 }
 
-bool HeadlessBackend::ShowHelp(Dialog* /*owner*/, const std::u16string& path) {
+bool HeadlessBackend::ShowHelp(Dialog* /*owner*/, const std::u16string& path,
+                               std::function<void()> /*failedLater*/) {
     Log("ShowHelp " + Narrow(path) + (m_helpShows ? "" : " failed"));
     return m_helpShows;
 }

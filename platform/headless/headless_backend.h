@@ -99,7 +99,8 @@ public:
     int RunModal(Dialog& dialog, Dialog* owner) override;
     int MessageBox(Dialog* owner, const std::u16string& text, const std::u16string& caption,
                    unsigned style) override;
-    bool ShowHelp(Dialog* owner, const std::u16string& path) override;
+    bool ShowHelp(Dialog* owner, const std::u16string& path,
+                  std::function<void()> failedLater) override;
     std::u16string ModuleFileName() const override { return m_moduleFileName; }
     int GetSystemMetrics(int index) const override;
     std::uint64_t GetTickCount64() const override { return m_tick; }

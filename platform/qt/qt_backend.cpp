@@ -1,6 +1,7 @@
 #include "platform/qt/qt_backend.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -89,17 +90,42 @@ int QtBackend::MessageBox(Dialog* owner, const std::u16string& text, const std::
     return IDOK;
 }
 
-bool QtBackend::ShowHelp(Dialog* owner, const std::u16string& path) {
+// The reader runs beside the game: the board keeps taking clicks and the
+// clock keeps ticking while it reads, whatever the file holds.
+bool QtBackend::ShowHelp(Dialog* owner, const std::u16string& path,
+                         std::function<void()> failedLater) {
     if (m_helpReader.isNull())
         m_helpReader = DefaultHelpReader();
-    std::unique_ptr<ChmFile> file = ChmFile::Open(InstalledHelpFile(ToQString(path)), m_helpReader);
-    if (!file)
+    const QString file = InstalledHelpFile(ToQString(path));
+    if (m_helpReader.isEmpty() || !ChmFile::LooksLikeHelp(file))
         return false;
-    QWidget* ownerWidget = WidgetOf(owner);
-    if (!m_help || m_help->parentWidget() != ownerWidget)
-        m_help = new HelpWindow(ownerWidget);
-    m_help->Show(std::move(file));
+    QPointer<QWidget> ownerWidget = WidgetOf(owner);
+    // A newer request replaces one still being read.
+    delete m_helpReading;
+    m_helpReading = new HelpReading(
+        file, m_helpReader,
+        [this, ownerWidget, failedLater](std::unique_ptr<ChmFile> chm) {
+            if (!chm) {
+                WhenGameTakesInput(failedLater);
+                return;
+            }
+            if (!m_help || m_help->parentWidget() != ownerWidget)
+                m_help = new HelpWindow(ownerWidget);
+            m_help->Show(std::move(chm));
+        },
+        QCoreApplication::instance());
     return true;
+}
+
+// Not inside one of the game's handlers, nor under a box of its own: the
+// same moments a click reaches the game.
+void QtBackend::WhenGameTakesInput(std::function<void()> action) {
+    if (!QtDialogWindow::Holding() && !QApplication::activeModalWidget()) {
+        action();
+        return;
+    }
+    QTimer::singleShot(kRetryMs, QCoreApplication::instance(),
+                       [this, action = std::move(action)] { WhenGameTakesInput(action); });
 }
 
 std::u16string QtBackend::ModuleFileName() const {

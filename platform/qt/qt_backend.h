@@ -20,7 +20,8 @@ public:
     int RunModal(Dialog& dialog, Dialog* owner) override;
     int MessageBox(Dialog* owner, const std::u16string& text, const std::u16string& caption,
                    unsigned style) override;
-    bool ShowHelp(Dialog* owner, const std::u16string& path) override;
+    bool ShowHelp(Dialog* owner, const std::u16string& path,
+                  std::function<void()> failedLater) override;
     std::u16string ModuleFileName() const override;
     int GetSystemMetrics(int index) const override;
     std::uint64_t GetTickCount64() const override;
@@ -46,13 +47,19 @@ public:
 
     // The help window, once help has been shown.
     HelpWindow* Help() const { return m_help; }
+    // Whether a help file is being read now.
+    bool ReadingHelp() const { return !m_helpReading.isNull(); }
     // The program that reads help files (found beside the executable or
     // under libexec when not set).
     void SetHelpReader(const QString& path) { m_helpReader = path; }
 
 private:
+    static constexpr int kRetryMs = 50;
+    void WhenGameTakesInput(std::function<void()> action);
+
     QtProfile m_profile;
     QPointer<HelpWindow> m_help;
+    QPointer<HelpReading> m_helpReading;
     QString m_helpReader;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_help.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,11 +8,16 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QImageReader>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 #include <vector>
+
+#include "platform/qt/help_data.h"
 
 namespace platform::qt {
 
@@ -25,43 +31,36 @@ constexpr qint64 kHeaderSize = 0x60;
 constexpr int kReaderTimeoutMs = 5000;
 constexpr char kReaderName[] = "tavolk-chm";
 
-// Records of the system file: a 16-bit code, a 16-bit length, the data.
-constexpr quint16 kSystemDefaultTopic = 2;
-constexpr quint16 kSystemTitle = 3;
-
 // The help window's size, and the narrowest it gets beside the board.
 constexpr int kWidth = 560;
 constexpr int kHeight = 540;
 constexpr int kNarrowest = 400;
 constexpr int kGap = 8;
 
-QString SystemString(const QByteArray& data) {
-    const qsizetype end = data.indexOf('\0');
-    return QString::fromUtf8(end < 0 ? data : data.left(end));
+// Pictures of one help file decoded at most, in pixels (24 MB as 32-bit
+// pixels): with the reader's output, help keeps well under 100 MB.
+constexpr qint64 kMostDecodedPixels = 6 * 1024 * 1024;
+// Style sheets are small; a larger one is not applied.
+constexpr qsizetype kLargestStyleSheet = 64 * 1024;
+constexpr char kScheme[] = "help";
+
+// A picture that is not shown: blank, and never a reason for the document
+// to look for it elsewhere.
+QImage NoPicture() {
+    QImage blank(1, 1, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
 }
 
-quint16 Word16(const QByteArray& s, qsizetype at) {
-    return static_cast<quint16>(static_cast<quint8>(s[at]) | static_cast<quint8>(s[at + 1]) << 8);
+QString PageNotShown() {
+    return QStringLiteral(
+        "<html><head><title>Help</title></head><body><p>This page of the manual cannot be "
+        "shown.</p></body></html>");
 }
 
-// The reader's output: path, a zero byte, 8 length bytes, the bytes; again.
-bool ParseFiles(const QByteArray& out, QHash<QString, QByteArray>& files) {
-    qsizetype at = 0;
-    while (at < out.size()) {
-        const qsizetype end = out.indexOf('\0', at);
-        if (end < 0 || out.size() - (end + 1) < 8)
-            return false;
-        quint64 length = 0;
-        for (int i = 7; i >= 0; --i)
-            length = length << 8 | static_cast<quint8>(out[end + 1 + i]);
-        const qsizetype start = end + 1 + 8;
-        if (length > static_cast<quint64>(out.size() - start))
-            return false;
-        const QString path = QString::fromUtf8(out.mid(at, end - at)).toLower();
-        files.insert(path, out.mid(start, static_cast<qsizetype>(length)));
-        at = start + static_cast<qsizetype>(length);
-    }
-    return true;
+bool IsPage(const QString& path) {
+    return path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) ||
+           path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive);
 }
 
 }  // namespace
@@ -93,54 +92,29 @@ QString InstalledHelpFile(const QString& path) {
     return path;
 }
 
-std::unique_ptr<ChmFile> ChmFile::Open(const QString& path, const QString& reader) {
-    // Only a regular file that starts like a help file goes to the reader.
+bool ChmFile::LooksLikeHelp(const QString& path) {
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() < kHeaderSize || reader.isEmpty())
-        return nullptr;
+    if (!info.isFile() || info.size() < kHeaderSize)
+        return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.read(4) != QByteArray(kSignature))
-        return nullptr;
-    file.close();
+    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray(kSignature);
+}
 
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(reader, {info.absoluteFilePath()});
-    if (!process.waitForFinished(kReaderTimeoutMs)) {
-        process.kill();
-        process.waitForFinished(kReaderTimeoutMs);
-        return nullptr;
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return nullptr;
-
+std::unique_ptr<ChmFile> ChmFile::FromReaderOutput(const QByteArray& output) {
     std::unique_ptr<ChmFile> chm(new ChmFile);
-    if (!ParseFiles(process.readAllStandardOutput(), chm->m_files))
+    if (!help::ParseReaderOutput(output, chm->m_files))
         return nullptr;
-
     if (const auto system = chm->Read(QStringLiteral("/#SYSTEM"))) {
-        const QByteArray& s = *system;
-        for (qsizetype at = 4; at + 4 <= s.size();) {
-            const quint16 code = Word16(s, at);
-            const qsizetype length = Word16(s, at + 2);
-            at += 4;
-            if (length > s.size() - at)
-                break;
-            if (code == kSystemDefaultTopic)
-                chm->m_defaultTopic = SystemString(s.mid(at, length));
-            else if (code == kSystemTitle)
-                chm->m_title = SystemString(s.mid(at, length));
-            at += length;
-        }
+        const help::SystemInfo info = help::ParseSystem(*system);
+        chm->m_defaultTopic = info.defaultTopic;
+        chm->m_title = info.title;
     }
     if (chm->m_defaultTopic.isEmpty())
         chm->m_defaultTopic = QStringLiteral("index.html");
-    if (!chm->m_defaultTopic.startsWith('/'))
-        chm->m_defaultTopic.prepend('/');
+    chm->m_defaultTopic = QDir::cleanPath(QLatin1Char('/') + chm->m_defaultTopic);
     // A file whose first page cannot be read is no help at all.
     const auto page = chm->Read(chm->m_defaultTopic);
-    if (!page || page->isEmpty())
+    if (!IsPage(chm->m_defaultTopic) || !page || page->isEmpty())
         return nullptr;
     return chm;
 }
@@ -152,29 +126,148 @@ std::optional<QByteArray> ChmFile::Read(const QString& path) const {
     return *it;
 }
 
+// --- HelpReading ---
+
+HelpReading::HelpReading(const QString& path, const QString& reader, Done done, QObject* parent)
+    : QObject(parent), m_done(std::move(done)) {
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.setStandardErrorFile(QProcess::nullDevice());
+    m_process.setStandardInputFile(QProcess::nullDevice());
+    connect(&m_process, &QProcess::readyReadStandardOutput, this, [this] {
+        m_output += m_process.readAllStandardOutput();
+        if (m_output.size() > help::kLargestOutput)
+            Finish(false);
+    });
+    connect(&m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+        m_output += m_process.readAllStandardOutput();
+        Finish(status == QProcess::NormalExit && code == 0 &&
+               m_output.size() <= help::kLargestOutput);
+    });
+    connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            Finish(false);
+    });
+    m_timeout.setSingleShot(true);
+    connect(&m_timeout, &QTimer::timeout, this, [this] { Finish(false); });
+    m_timeout.start(kReaderTimeoutMs);
+    m_process.start(reader, {QFileInfo(path).absoluteFilePath()});
+}
+
+void HelpReading::Finish(bool ok) {
+    if (std::exchange(m_finished, true))
+        return;
+    m_timeout.stop();
+    m_process.disconnect(this);
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(1000);
+    }
+    std::unique_ptr<ChmFile> file = ok ? ChmFile::FromReaderOutput(m_output) : nullptr;
+    m_output.clear();
+    m_output.squeeze();
+    const Done done = std::move(m_done);
+    deleteLater();
+    done(std::move(file));
+}
+
 // --- HelpBrowser ---
+
+HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+    // Links are followed here, and only inside the help file.
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::FollowLink);
+}
 
 void HelpBrowser::SetFile(std::unique_ptr<ChmFile> file) {
     m_file = std::move(file);
+    m_pictures.clear();
+    m_decodedPixels = 0;
+    m_decoded = 0;
+    m_requests.clear();
     clearHistory();
     // Forget pages and pictures cached from the file shown before.
     document()->clear();
-    // As local paths, so links and pictures resolve relative to their page.
-    setSource(QUrl::fromLocalFile(m_file->DefaultTopic()));
+    QUrl home;
+    home.setScheme(QLatin1String(kScheme));
+    home.setPath(m_file->DefaultTopic());
+    setSource(home, QTextDocument::HtmlResource);
+}
+
+QString HelpBrowser::InsidePath(const QUrl& url) const {
+    const QUrl resolved = url.isRelative() ? source().resolved(url) : url;
+    if (resolved.scheme() != QLatin1String(kScheme) || !resolved.host().isEmpty())
+        return {};
+    return QDir::cleanPath(QLatin1Char('/') + resolved.path());
+}
+
+void HelpBrowser::FollowLink(const QUrl& link) {
+    const QUrl resolved = link.isRelative() ? source().resolved(link) : link;
+    const QString path = InsidePath(link);
+    if (path.isEmpty() || !m_file)
+        return;  // outside the help file: the window stays on its page
+    if (path == source().path()) {
+        if (resolved.hasFragment())
+            scrollToAnchor(resolved.fragment());
+        return;
+    }
+    if (!IsPage(path) || !m_file->Read(path))
+        return;
+    QUrl target;
+    target.setScheme(QLatin1String(kScheme));
+    target.setPath(path);
+    target.setFragment(resolved.fragment());
+    setSource(target, QTextDocument::HtmlResource);
+}
+
+QImage HelpBrowser::Picture(const QString& path) {
+    // One decoding per picture, whatever query or fragment names it.
+    const auto cached = m_pictures.constFind(path);
+    if (cached != m_pictures.constEnd())
+        return cached->isNull() ? NoPicture() : *cached;
+    QImage picture;
+    if (const auto bytes = m_file->Read(path)) {
+        QBuffer buffer;
+        buffer.setData(*bytes);
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(false);
+        const QSize size = reader.size();
+        const qint64 pixels = qint64(size.width()) * size.height();
+        // Its size is read from its header first: a picture too large, or
+        // past what this file may decode in all, is not decoded at all.
+        // Only plain picture formats: none that could name other files.
+        static const QByteArrayList kFormats = {"png", "jpeg", "jpg", "gif", "bmp"};
+        if (kFormats.contains(reader.format()) && help::PictureFits(size.width(), size.height()) &&
+            m_decodedPixels + pixels <= kMostDecodedPixels && reader.read(&picture) &&
+            picture.size() == size) {
+            m_decodedPixels += pixels;
+            ++m_decoded;
+        } else {
+            picture = QImage();
+        }
+    }
+    m_pictures.insert(path, picture);
+    return picture.isNull() ? NoPicture() : picture;
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
-    if (!m_file || (!name.scheme().isEmpty() && name.scheme() != QLatin1String("file")))
-        return {};
-    QString path = name.path();
-    if (!path.startsWith('/'))
-        path.prepend('/');
-    const auto bytes = m_file->Read(path);
-    if (!bytes)
-        return {};
-    if (type == QTextDocument::ImageResource)
-        return QImage::fromData(*bytes);
-    return QString::fromUtf8(*bytes);
+    m_requests.append(name);
+    // Whatever happens, an answer: the document never looks elsewhere.
+    const QString path = m_file ? InsidePath(name) : QString();
+    const auto bytes = path.isEmpty() ? std::nullopt : m_file->Read(path);
+    switch (type) {
+        case QTextDocument::ImageResource:
+            return path.isEmpty() ? NoPicture() : Picture(path);
+        case QTextDocument::HtmlResource:
+            if (!bytes)
+                return PageNotShown();
+            return help::PageIsSafe(*bytes) ? QString::fromUtf8(*bytes) : PageNotShown();
+        case QTextDocument::StyleSheetResource:
+            return bytes && bytes->size() <= kLargestStyleSheet ? QString::fromUtf8(*bytes)
+                                                                : QStringLiteral(" ");
+        default:
+            return QStringLiteral(" ");
+    }
 }
 
 // --- HelpWindow ---
@@ -182,8 +275,6 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_browser = new HelpBrowser(this);
-    m_browser->setOpenLinks(true);
-    m_browser->setOpenExternalLinks(false);
 
     auto* back = new QToolButton(this);
     back->setText(tr("Back"));
@@ -221,6 +312,16 @@ void HelpWindow::Show(std::unique_ptr<ChmFile> file) {
     show();
     raise();
     activateWindow();
+}
+
+// Escape and Ctrl+W close the window, as players expect of a help window.
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Close) ||
+        (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // Beside the owner, on the side of the screen with more room, as wide as

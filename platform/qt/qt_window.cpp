@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -65,19 +66,23 @@ void ReportFirstPaint(QtDialogWindow& window) {
         return;
     }
     QTimer::singleShot(0, &window, [&window] {
-        // A failure shows its message box, whose loop runs this timer.
+        // Help is read beside the game: watch for its window, or for the
+        // failure's message box, whose loop runs this timer too.
         auto* watch = new QTimer(&window);
-        QObject::connect(watch, &QTimer::timeout, [] {
-            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        auto* waited = new QElapsedTimer;
+        waited->start();
+        QObject::connect(watch, &QTimer::timeout, [&window, waited] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            if (std::any_of(windows.cbegin(), windows.cend(), [&window](QWidget* w) {
+                    return w != &window && w->isVisible() && !w->isModal();
+                }))
+                PrintAndExit("help shown");
+            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) ||
+                waited->elapsed() > 20000)
                 PrintAndExit("help failed");
         });
         watch->start(10);
         window.SendCommand(ID_HELP, 0);
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        const bool shown = std::any_of(windows.cbegin(), windows.cend(), [&window](QWidget* w) {
-            return w != &window && w->isVisible() && !w->isModal();
-        });
-        PrintAndExit(shown ? "help shown" : "help failed");
     });
 }
 }  // namespace
@@ -355,6 +360,10 @@ void QtDialogWindow::PostClose() {
 
 void QtDialogWindow::BeginHold() {
     ++g_holdDepth;
+}
+
+bool QtDialogWindow::Holding() {
+    return g_holdDepth > 0;
 }
 
 void QtDialogWindow::EndHold() {

@@ -69,6 +69,7 @@ public:
     // wait is over, so no handler of the game ever runs inside another.
     static void BeginHold();
     static void EndHold();
+    static bool Holding();
 
     // NativeWindow
     void EndDialog(int result) override;

@@ -291,6 +291,10 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }
+    // Help is read beside the game: waits until the reading is over.
+    bool HelpRead() {
+        return QTest::qWaitFor([&] { return !backend.ReadingHelp(); }, 15000);
+    }
     QTemporaryDir dir;
 };
 
@@ -300,6 +304,7 @@ TEST_F(HelpTest, HelpWindowShowsTheManualBesideTheBoardAndFollowsLinks) {
     StoreSize(4);
     Open();
     ChooseHelpItem("Help");
+    ASSERT_TRUE(HelpRead());
     platform::qt::HelpWindow* helpWindow = backend.Help();
     ASSERT_NE(helpWindow, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(helpWindow));
@@ -328,6 +333,7 @@ TEST_F(HelpTest, HelpWindowShowsTheManualBesideTheBoardAndFollowsLinks) {
 
     // Help again, by F1: the same window, back at the first page.
     QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    ASSERT_TRUE(HelpRead());
     EXPECT_EQ(backend.Help(), helpWindow);
     EXPECT_EQ(browser->source().path(), "/index.html");
     EXPECT_TRUE(helpWindow->isVisible());
@@ -350,6 +356,7 @@ TEST_F(HelpTest, HelpFileIsFoundWhateverThePathLooksLike) {
         EXPECT_TRUE(chm.startsWith(folder + '/')) << chm.toStdString();
         BoxAnswerer boxes;
         dlg->OnShowHelp();
+        ASSERT_TRUE(HelpRead());
         EXPECT_TRUE(boxes.seen.empty()) << chm.toStdString();
         ASSERT_NE(backend.Help(), nullptr);
         EXPECT_EQ(backend.Help()->Browser()->source().path(), "/index.html");
@@ -378,6 +385,8 @@ TEST_F(HelpTest, BadOrMissingHelpFileSaysSoAndChangesNothing) {
         BoxAnswerer boxes;
         boxes.Queue(QMessageBox::Ok);
         dlg->OnShowHelp();
+        ASSERT_TRUE(HelpRead());
+        static_cast<void>(QTest::qWaitFor([&] { return !boxes.seen.empty(); }, 1000));
         if (std::string(name) == "damaged inside" && boxes.seen.empty())
             continue;  // some damage leaves pages readable: shown, and no crash
         ASSERT_EQ(boxes.seen.size(), 1u);

@@ -30,6 +30,8 @@ public:
     void WaitUntilTick(std::uint64_t tick) override {
         if (board)
             trail.emplace_back(board->m_nEmptyRow, board->m_nEmptyCol);
+        if (onWait)
+            onWait();
         QtBackend::WaitUntilTick(tick);
     }
     // The calendar clock, moved by `clockShift` seconds.
@@ -39,6 +41,8 @@ public:
     }
     const CTavolkDlg* board = nullptr;
     std::vector<std::pair<int, int>> trail;
+    // Called whenever the game waits inside a slide.
+    std::function<void()> onWait;
     // Where the program pretends to run from, for its help file.
     std::u16string moduleFileName;
     std::int64_t clockShift = 0;
