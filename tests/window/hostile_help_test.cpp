@@ -1,0 +1,369 @@
+// Help files made to hurt: whatever the file holds, or whatever its reader
+// does, the game keeps taking input and its clock keeps ticking; the help
+// window opens nothing outside the help file, and its memory and work stay
+// within bounds.
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QMenuBar>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <functional>
+#include <optional>
+
+#include "platform/qt/qt_help.h"
+#include "tests/window/window_fixture.h"
+
+namespace {
+
+// A file inside a help file as the reader hands it over.
+QByteArray Framed(const QByteArray& path, const QByteArray& bytes) {
+    QByteArray length(8, '\0');
+    for (int i = 0; i < 8; ++i)
+        length[i] = static_cast<char>(static_cast<quint64>(bytes.size()) >> (8 * i));
+    return path + '\0' + length + bytes;
+}
+
+QByteArray SystemFile(const QByteArray& topic) {
+    QByteArray s("\x03\x00\x00\x00", 4);
+    const QByteArray data = topic + '\0';
+    s += QByteArray("\x02\x00", 2) + char(data.size()) + char(0) + data;
+    const QByteArray title = "Hostile\0";
+    s += QByteArray("\x03\x00", 2) + char(title.size()) + char(0) + title;
+    return s;
+}
+
+// What a help file whose reader is the "echo" reader below holds: the
+// header every help file starts with, then the reader's output itself.
+QByteArray EchoedHelp(const QByteArray& page, const QByteArray& more = {}) {
+    QByteArray file("ITSF");
+    file += QByteArray(0x60 - 4, '\0');
+    return file + Framed("/#SYSTEM", SystemFile("index.html")) + Framed("/index.html", page) + more;
+}
+
+quint32 Crc32(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<quint8>(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray Be32(quint32 v) {
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>(v >> (24 - 8 * i));
+    return bytes;
+}
+
+// A picture that says it is width x height; its pixels are never there.
+QByteArray PictureHeaderOnly(quint32 width, quint32 height) {
+    const QByteArray ihdr = "IHDR" + Be32(width) + Be32(height) + QByteArray("\x08\x06\0\0\0", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Be32(13) + ihdr + Be32(Crc32(ihdr));
+}
+
+QByteArray Png(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray Nested(const QByteArray& open, const QByteArray& close, int depth) {
+    return "<html><body>" + open.repeated(depth) + "deep" + close.repeated(depth) +
+           "</body></html>";
+}
+
+qint64 ResidentKb() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+// Runs the event loop until `done`, as the game's own loop runs: woken by
+// each event, not polling at intervals as QTest::qWaitFor does, so a reader's
+// output arrives as fast as it would in play.
+bool WaitAsTheGameDoes(const std::function<bool()>& done, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    QTimer wake;
+    wake.start(50);
+    while (!done()) {
+        if (waited.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+enum class Reader { Real, Echo, Crash, Hang };
+enum class Outcome { Shown, Fails, Either };
+
+struct HostileHelp {
+    const char* name;
+    Reader reader;
+    std::function<std::optional<QByteArray>()> file;  // none: no help file at all
+    Outcome outcome;
+    // What the shown window must hold, when it shows.
+    std::function<void(platform::qt::HelpBrowser&)> check = nullptr;
+};
+
+void PrintTo(const HostileHelp& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HostileHelpTest : public WindowTest, public ::testing::WithParamInterface<HostileHelp> {
+protected:
+    // The help file beside the pretended executable, and its reader.
+    void Place(const HostileHelp& c) {
+        backend.moduleFileName = (m_dir.path() + "/Tavolk").toStdU16String();
+        if (const auto bytes = c.file()) {
+            QFile f(m_dir.path() + "/Tavolk.chm");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*bytes);
+        }
+        const char* script = nullptr;
+        switch (c.reader) {
+            case Reader::Real:
+                return;
+            case Reader::Echo:
+                script = "exec tail -c +97 \"$1\"";
+                break;
+            case Reader::Crash:
+                script = "kill -SEGV $$";
+                break;
+            case Reader::Hang:
+                script = "exec sleep 600";
+                break;
+        }
+        const QString reader = m_dir.path() + "/reader";
+        QFile f(reader);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("#!/bin/sh\n") + script + "\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        backend.SetHelpReader(reader);
+    }
+    QTemporaryDir m_dir;
+};
+
+// F1, then at once Start Puzzle: the scramble begins within a second, the
+// clock ticks, and help either shows or says it failed; the game goes on.
+TEST_P(HostileHelpTest, GameStaysResponsive) {
+    const HostileHelp& c = GetParam();
+    Place(c);
+    StoreSize(4);
+    Open();
+    QElapsedTimer sinceF1;
+    std::optional<qint64> scrambleBegan;
+    backend.onWait = [&] {
+        if (!scrambleBegan)
+            scrambleBegan = sinceF1.elapsed();
+    };
+    BoxAnswerer boxes;
+    boxes.Queue(QMessageBox::Ok);
+    QMenuBar* bar = window->MenuBar();
+
+    sinceF1.start();
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    ClickAt(bar, bar->actionGeometry(bar->actions()[0]).center());
+    ASSERT_TRUE(scrambleBegan.has_value());
+    EXPECT_LT(*scrambleBegan, 1000);
+    EXPECT_EQ(bar->actions()[0]->text(), "Stop Puzzle");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->actions()[5]->text() != "00:00:00"; }, 3000))
+        << "the clock did not tick";
+
+    ASSERT_TRUE(WaitAsTheGameDoes([&] { return !backend.ReadingHelp(); }, 15000));
+    static_cast<void>(QTest::qWaitFor([&] { return !boxes.seen.empty(); }, 500));
+    const bool shown = backend.Help() && backend.Help()->isVisible();
+    const bool failed = boxes.seen.size() == 1 && boxes.seen[0].text == "Failed to launch help.";
+    EXPECT_NE(shown, failed);
+    if (c.outcome == Outcome::Shown) {
+        EXPECT_TRUE(shown);
+    }
+    if (c.outcome == Outcome::Fails) {
+        EXPECT_TRUE(failed);
+    }
+    if (shown && c.check)
+        c.check(*backend.Help()->Browser());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(dlg->m_bRunning, 1);
+}
+
+QByteArray Manual() {
+    QFile f(TAVOLK_HELP_FILE);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ShowsItCannotShowThePage(platform::qt::HelpBrowser& b) {
+    EXPECT_TRUE(b.toPlainText().contains("This page of the manual cannot be shown."))
+        << b.toPlainText().left(200).toStdString();
+}
+
+// Clicks each link of the page where it shows; the window stays on its page.
+void LinksLeadNowhere(platform::qt::HelpBrowser& b) {
+    for (const char* text : {"passwd", "web", "up", "script", "mail"}) {
+        QTextCursor link = b.document()->find(text);
+        ASSERT_FALSE(link.isNull()) << text;
+        link.setPosition(link.selectionStart() + 1);
+        ClickAt(b.viewport(), b.cursorRect(link).center());
+        EXPECT_EQ(b.source().toString(), "help:/index.html") << text;
+    }
+}
+
+std::vector<HostileHelp> HostileHelps() {
+    using B = std::optional<QByteArray>;
+    return {
+        {"Valid", Reader::Real, [] { return B(Manual()); }, Outcome::Shown},
+        {"Missing", Reader::Real, [] { return B(); }, Outcome::Fails},
+        {"Empty", Reader::Real, [] { return B(QByteArray()); }, Outcome::Fails},
+        {"Truncated", Reader::Real, [] { return B(Manual().left(Manual().size() / 2)); },
+         Outcome::Either},
+        {"RandomBytes", Reader::Real,
+         [] {
+             QByteArray bytes(100000, '\0');
+             for (char& b : bytes)
+                 b = static_cast<char>(QRandomGenerator::global()->generate());
+             return B("ITSF" + bytes);
+         },
+         Outcome::Fails},
+        {"ReaderCrashes", Reader::Crash, [] { return B(Manual()); }, Outcome::Fails},
+        {"ReaderHangs", Reader::Hang, [] { return B(Manual()); }, Outcome::Fails},
+        {"TablesNested10000Deep", Reader::Echo,
+         [] { return B(EchoedHelp(Nested("<table><tr><td>", "</td></tr></table>", 10000))); },
+         Outcome::Shown, ShowsItCannotShowThePage},
+        {"ListsNested10000Deep", Reader::Echo,
+         [] { return B(EchoedHelp(Nested("<ul><li>", "</li></ul>", 10000))); }, Outcome::Shown,
+         ShowsItCannotShowThePage},
+        {"DivisionsNested10000Deep", Reader::Echo,
+         [] { return B(EchoedHelp(Nested("<div>", "</div>", 10000))); }, Outcome::Shown,
+         ShowsItCannotShowThePage},
+        {"FiftyMegabytePage", Reader::Echo,
+         [] {
+             return B(EchoedHelp("<html><body>" + QByteArray("<p>word</p>").repeated(5'000'000) +
+                                 "</body></html>"));
+         },
+         Outcome::Fails},
+        {"PictureOf30000By30000", Reader::Echo,
+         [] {
+             return B(EchoedHelp("<html><body><p>Big</p><img src=\"huge.png\"></body></html>",
+                                 Framed("/huge.png", PictureHeaderOnly(30000, 30000))));
+         },
+         Outcome::Shown, [](platform::qt::HelpBrowser& b) { EXPECT_EQ(b.Decoded(), 0); }},
+        {"LinksOutside", Reader::Echo,
+         [] {
+             return B(
+                 EchoedHelp("<html><body><p><a href=\"file:///etc/passwd\">passwd</a></p>"
+                            "<p><a href=\"http://example.com/\">web</a></p>"
+                            "<p><a href=\"../../../../etc/hostname\">up</a></p>"
+                            "<p><a href=\"javascript:alert(1)\">script</a></p>"
+                            "<p><a href=\"mailto:x@example.com\">mail</a></p></body></html>"));
+         },
+         Outcome::Shown, LinksLeadNowhere},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileHelpTest, ::testing::ValuesIn(HostileHelps()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every path a page can name, on the player's disk, watched: none is opened.
+class OutsideFiles : public HostileHelpTest {};
+
+TEST_F(OutsideFiles, NothingOutsideTheHelpFileIsOpenedAndMemoryStaysBounded) {
+    QTemporaryDir outside;
+    const QByteArray d = QFile::encodeName(outside.path());
+    for (const char* name : {"pic.png", "style.css", "page.html"}) {
+        QFile f(outside.path() + '/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(name) == "pic.png" ? Png(8, 8) : QByteArray("body { color: red }"));
+    }
+    ASSERT_EQ(::mkfifo((d + "/fifo").constData(), 0600), 0);
+
+    QByteArray page =
+        "<html><head><title>T</title>"
+        "<link rel=\"stylesheet\" href=\"file://" +
+        d +
+        "/style.css\">"
+        "<link rel=\"stylesheet\" href=\"" +
+        d +
+        "/style.css\">"
+        "<style>@import url(\"" +
+        d +
+        "/style.css\");</style></head><body>"
+        "<p>Hello</p>"
+        "<img src=\"" +
+        d + "/pic.png\"><img src=\"file://" + d +
+        "/pic.png\">"
+        "<img src=\"../../../../../../.." +
+        d +
+        "/pic.png\">"
+        "<img src=\"/dev/zero\"><img src=\"file:///dev/zero\">"
+        "<img src=\"" +
+        d + "/fifo\"><img src=\"file://" + d +
+        "/fifo\">"
+        "<a href=\"file://" +
+        d + "/page.html\">out</a>";
+    // One picture of 2.25 million pixels, named forty ways.
+    for (int i = 0; i < 40; ++i)
+        page += "<img width=\"20\" height=\"20\" src=\"big.png?" + QByteArray::number(i) + "\">";
+    page += "</body></html>";
+    // And a large help file: 120 pages of 200 kB besides.
+    QByteArray more = Framed("/big.png", Png(1500, 1500));
+    for (int i = 0; i < 120; ++i)
+        more += Framed("/more" + QByteArray::number(i) + ".html",
+                       "<p>" + QByteArray(200 * 1024, 'x') + "</p>");
+    HostileHelp c{"Outside", Reader::Echo, [&] { return std::optional(EchoedHelp(page, more)); },
+                  Outcome::Shown};
+    Place(c);
+    StoreSize(4);
+    Open();
+
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, d.constData(), IN_OPEN | IN_ACCESS), 0);
+    const qint64 before = ResidentKb();
+    QElapsedTimer shown;
+    shown.start();
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    ASSERT_TRUE(WaitAsTheGameDoes([&] { return !backend.ReadingHelp(); }, 15000));
+    ASSERT_NE(backend.Help(), nullptr);
+    platform::qt::HelpBrowser& browser = *backend.Help()->Browser();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(backend.Help()));
+    browser.repaint();
+    QTextCursor link = browser.document()->find("out");
+    ASSERT_FALSE(link.isNull());
+    link.setPosition(link.selectionStart() + 1);
+    ClickAt(browser.viewport(), browser.cursorRect(link).center());
+    EXPECT_LT(shown.elapsed(), 2000);
+    EXPECT_LT(ResidentKb() - before, 100 * 1024);
+
+    char events[4096];
+    const ssize_t n = ::read(watch, events, sizeof events);
+    ::close(watch);
+    EXPECT_LE(n, 0) << "a file outside the help file was opened";
+    EXPECT_EQ(browser.source().toString(), "help:/index.html");
+    EXPECT_EQ(browser.Decoded(), 1);
+    // It asked for them all, and was answered from the help file alone.
+    EXPECT_GE(browser.Requests().size(), 9);
+    EXPECT_TRUE(browser.toPlainText().contains("Hello"));
+}
+
+}  // namespace
