@@ -61,6 +61,9 @@ struct MenuItemTemplate {
     std::u16string text;
     int id = 0;  // command ID; 0 for a pop-up
     std::vector<MenuItemTemplate> popup;
+    // The command asks the window to close. It is the one command kept while
+    // the game cannot take input: it arrives as a close request afterwards.
+    bool closesWindow = false;
 };
 
 struct MenuTemplate {

@@ -87,7 +87,7 @@ MenuTemplate MainMenu() {
         {u"Settings", ID_SETTINGS, {}},
         {u"Check for word", ID_CHECK_FOR_WORD, {}},
         {u"Help", 0, {{u"About Tavolk", IDM_ABOUTBOX, {}}, {u"Help", ID_SHOW_HELP, {}}}},
-        {u"Exit", ID_EXIT, {}},
+        {u"Exit", ID_EXIT, {}, true},
         {u"           ", ID_CLOCK, {}},
         {u" ", ID_CLOCK, {}},
     };

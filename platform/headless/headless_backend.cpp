@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace platform::headless {
 
@@ -134,6 +135,30 @@ void HeadlessWindow::InvalidateRect(bool erase) {
     m_backend.Log(std::string("InvalidateRect erase=") + (erase ? "1" : "0"));
 }
 
+bool HeadlessWindow::Give(int id, int code) {
+    if (m_ended || !m_backend.TakesInput(*this)) {
+        m_backend.Log("Dropped " + std::to_string(id));
+        return false;
+    }
+    m_dialog.OnCommand(MakeWParam(id, code), 0);
+    return true;
+}
+
+bool HeadlessWindow::GiveKey(unsigned vk) {
+    if (m_ended || !m_backend.TakesInput(*this)) {
+        m_backend.Log("Dropped key " + std::to_string(vk));
+        return false;
+    }
+    return m_dialog.OnKeyDown(vk);
+}
+
+void HeadlessWindow::RequestClose() {
+    if (m_backend.Waiting())
+        PostClose();
+    else if (!m_ended)
+        m_dialog.OnClose();
+}
+
 void HeadlessWindow::PostClose() {
     m_backend.Log("PostClose");
     m_closePosted = true;
@@ -247,10 +272,15 @@ HeadlessWindow* HeadlessBackend::WindowOf(Dialog& dialog) const {
     return nullptr;
 }
 
+bool HeadlessBackend::TakesInput(const HeadlessWindow& window) const {
+    return m_holdDepth == 0 && m_boxDepth == 0 && (m_modal.empty() || m_modal.back() == &window);
+}
+
 int HeadlessBackend::RunModal(Dialog& dialog, Dialog* /*owner*/) {
     HeadlessWindow* window = Open(dialog);
     if (!window)
         return -1;
+    m_modal.push_back(window);
     while (!window->Ended()) {
         if (window->DeliverPostedClose())
             continue;
@@ -269,6 +299,7 @@ int HeadlessBackend::RunModal(Dialog& dialog, Dialog* /*owner*/) {
             window->EndDialog(IDCANCEL);
         }
     }
+    m_modal.pop_back();
     const int result = window->Result();
     Close(dialog);
     return result;
@@ -285,8 +316,11 @@ int HeadlessBackend::MessageBox(Dialog* /*owner*/, const std::u16string& text,
         return yesNo ? IDNO : IDOK;
     auto [answer, whileOpen] = std::move(m_answers.front());
     m_answers.pop_front();
-    if (whileOpen)
+    if (whileOpen) {
+        ++m_boxDepth;
         whileOpen();
+        --m_boxDepth;
+    }
     return answer;
 }
 
@@ -314,6 +348,11 @@ void HeadlessBackend::WaitUntilTick(std::uint64_t tick) {
     if (tick <= m_tick)
         return;
     Log("Wait " + std::to_string(tick - m_tick));
+    if (auto input = std::exchange(m_duringWait, {})) {
+        ++m_holdDepth;
+        input();
+        --m_holdDepth;
+    }
     m_timeMs += static_cast<std::int64_t>(tick - m_tick);
     m_tick = tick;
 }

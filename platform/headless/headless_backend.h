@@ -46,6 +46,14 @@ public:
     // handlers onto a recording canvas; the drawing goes to the log.
     void Paint(int id);
 
+    // Input as a person gives it, through the gate the real backend has:
+    // dropped (false) while the game waits inside a handler or another
+    // window is modal. A command, as a click or the menu sends it; a key no
+    // control took; a close request, held until the game can ask.
+    bool Give(int id, int code);
+    bool GiveKey(unsigned vk);
+    void RequestClose();
+
     // NativeWindow
     void EndDialog(int result) override;
     void SetWindowPos(int x, int y, int cx, int cy) override;
@@ -138,6 +146,12 @@ public:
         m_answers.clear();
         m_steps.clear();
     }
+    // Runs once, from inside the next wait of a slide, as input that arrives
+    // while the tiles move.
+    void DuringNextWait(std::function<void()> input) { m_duringWait = std::move(input); }
+    // Whether `window` takes input now.
+    bool TakesInput(const HeadlessWindow& window) const;
+    bool Waiting() const { return m_holdDepth > 0; }
     // Advances the virtual clocks, serving every timer that falls due.
     void AdvanceTime(std::uint64_t ms);
     void SetCalendarTime(std::int64_t seconds) { m_timeMs = seconds * 1000; }
@@ -172,6 +186,10 @@ private:
                               const std::u16string& section, const std::u16string& entry);
 
     std::vector<HeadlessWindow*> m_windows;
+    std::vector<const HeadlessWindow*> m_modal;  // windows in a modal loop, innermost last
+    int m_holdDepth = 0;
+    int m_boxDepth = 0;
+    std::function<void()> m_duringWait;
     std::deque<std::function<void(Dialog&)>> m_steps;
     std::deque<std::pair<int, std::function<void()>>> m_answers;
     std::map<std::u16string, int> m_profile;

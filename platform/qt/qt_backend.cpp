@@ -174,15 +174,10 @@ void QtBackend::WaitUntilTick(std::uint64_t tick) {
     wake.setTimerType(Qt::PreciseTimer);
     while (now < tick) {
         wake.start(static_cast<int>(tick - now));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                        QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         now = GetTickCount64();
     }
     QtDialogWindow::EndHold();
-    // Input that arrived meanwhile was put aside; wake the loop so it is
-    // handled now, not at the next event that happens along.
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-        dispatcher->wakeUp();
 }
 
 int QtBackend::GetProfileInt(const std::u16string& org, const std::u16string& app,

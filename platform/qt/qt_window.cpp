@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,6 +37,42 @@ namespace platform::qt {
 namespace {
 int g_holdDepth = 0;
 std::set<QtDialogWindow*> g_windows;
+
+// While the game waits, input to its windows is dropped as it arrives. The
+// menu bar still opens, so that Exit can be asked for; its commands meet the
+// gate in SendCommand.
+class InputGate : public QObject {
+public:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::ContextMenu:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::InputMethod:
+                break;
+            default:
+                return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(target);
+        if (!widget || qobject_cast<QMenuBar*>(widget) || qobject_cast<QMenu*>(widget))
+            return false;
+        return dynamic_cast<QtDialogWindow*>(widget->window()) != nullptr;
+    }
+};
+
+InputGate& Gate() {
+    static InputGate gate;
+    return gate;
+}
 
 // For measuring start-up and checking an installation: with
 // TAVOLK_EXIT_AFTER_FIRST_PAINT set, the program ends once its main window
@@ -231,7 +268,13 @@ void QtDialogWindow::BuildMenu(const MenuTemplate& menu) {
         } else {
             action = m_menuBar->addAction(ToQString(item.text));
             const int id = item.id;
-            connect(action, &QAction::triggered, this, [this, id] { SendCommand(id, 0); });
+            const bool closes = item.closesWindow;
+            connect(action, &QAction::triggered, this, [this, id, closes] {
+                if (closes && g_holdDepth > 0)
+                    PostClose();
+                else
+                    SendCommand(id, 0);
+            });
         }
         m_menuItems.emplace_back(action, item.popup.empty() ? item.id : 0);
     }
@@ -298,10 +341,14 @@ QWidget* QtDialogWindow::Control(int id) const {
     return it == m_controls.end() ? nullptr : it->second;
 }
 
+bool QtDialogWindow::TakesInput() const {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return !m_ending && g_holdDepth == 0 && (!modal || modal == this);
+}
+
 void QtDialogWindow::SendCommand(int id, int code) {
-    if (m_ending)
-        return;
-    m_dialog.OnCommand(MakeWParam(id, code), 0);
+    if (TakesInput())
+        m_dialog.OnCommand(MakeWParam(id, code), 0);
 }
 
 void QtDialogWindow::EndDialog(int result) {
@@ -359,7 +406,8 @@ void QtDialogWindow::PostClose() {
 }
 
 void QtDialogWindow::BeginHold() {
-    ++g_holdDepth;
+    if (g_holdDepth++ == 0)
+        QCoreApplication::instance()->installEventFilter(&Gate());
 }
 
 bool QtDialogWindow::Holding() {
@@ -369,6 +417,7 @@ bool QtDialogWindow::Holding() {
 void QtDialogWindow::EndHold() {
     if (--g_holdDepth > 0)
         return;
+    QCoreApplication::instance()->removeEventFilter(&Gate());
     for (QtDialogWindow* w : g_windows) {
         if (!w->m_heldTicks.empty() || w->m_heldClose)
             QTimer::singleShot(0, w, [w] { w->DeliverHeld(); });
@@ -496,9 +545,12 @@ void QtDialogWindow::DrawMenuBar() {
 }
 
 void QtDialogWindow::closeEvent(QCloseEvent* event) {
-    // The dialog decides: it ends itself, or stays open.
+    // The dialog decides: it ends itself, or stays open; asked only once the
+    // game can ask.
     event->ignore();
-    if (!m_ending)
+    if (g_holdDepth > 0)
+        m_heldClose = true;
+    else if (!m_ending)
         m_dialog.OnClose();
 }
 
@@ -530,7 +582,7 @@ void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
                                                        {Qt::Key_Right, VK_RIGHT},
                                                        {Qt::Key_Down, VK_DOWN}};
     for (const auto& [key, vk] : kArrows) {
-        if (event->key() == key && modifiers == Qt::NoModifier && !m_ending &&
+        if (event->key() == key && modifiers == Qt::NoModifier && TakesInput() &&
             m_dialog.OnKeyDown(vk))
             return;
     }

@@ -60,13 +60,19 @@ public:
     ClientArea* Client() const { return m_client; }
     QMenuBar* MenuBar() const { return m_menuBar; }
     QWidget* Control(int id) const;
-    // Sends a command to the dialog, as a control or the menu does.
+    // Sends a command to the dialog, as a control or the menu does, when the
+    // dialog takes input now; otherwise the command is dropped.
     void SendCommand(int id, int code);
+    // Whether input reaches the dialog now: not while the game waits inside
+    // one of its handlers, nor while another window of it is modal.
+    bool TakesInput() const;
 
     // While the game waits inside one of its handlers, the window still
     // paints and answers the desktop, but the game's own timer ticks and
-    // posted close requests are held back; they arrive once the outermost
-    // wait is over, so no handler of the game ever runs inside another.
+    // close requests are held back; they arrive once the outermost wait is
+    // over, so no handler of the game ever runs inside another. Input given
+    // meanwhile (clicks, keys, menu commands) is dropped, never replayed on
+    // a board the player was not looking at.
     static void BeginHold();
     static void EndHold();
     static bool Holding();
