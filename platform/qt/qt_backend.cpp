@@ -30,6 +30,7 @@ QtDialogWindow* QtBackend::Open(Dialog& dialog, Dialog* owner) {
         return nullptr;
     auto* window = new QtDialogWindow(dialog, *tmpl, WidgetOf(owner));
     dialog.OnInitDialog();
+    window->FocusFirstTabStop();
     return window;
 }
 

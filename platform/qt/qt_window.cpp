@@ -281,6 +281,7 @@ void QtDialogWindow::BuildMenu(const MenuTemplate& menu) {
 }
 
 void QtDialogWindow::BuildControls(const DialogTemplate& tmpl) {
+    bool inRadioGroup = false;
     for (const ControlTemplate& c : tmpl.controls) {
         QWidget* w = nullptr;
         const QString text = ToQString(c.text);
@@ -307,6 +308,13 @@ void QtDialogWindow::BuildControls(const DialogTemplate& tmpl) {
                 const int id = c.id;
                 connect(b, &QRadioButton::clicked, this,
                         [this, id] { SendCommand(id, BN_CLICKED); });
+                if ((c.style & WS_GROUP) || !inRadioGroup)
+                    m_radioGroups.emplace_back();
+                m_radioGroups.back().push_back(b);
+                b->installEventFilter(this);
+                const std::size_t group = m_radioGroups.size() - 1;
+                connect(b, &QRadioButton::toggled, this,
+                        [this, group] { KeepTabOnSelected(m_radioGroups[group]); });
                 w = b;
                 break;
             }
@@ -329,11 +337,61 @@ void QtDialogWindow::BuildControls(const DialogTemplate& tmpl) {
         }
         if (c.id == IDOK || c.id == IDCANCEL)
             m_hasDialogButtons = true;
+        inRadioGroup = c.kind == ControlKind::AutoRadioButton;
+        if (c.style & WS_TABSTOP)
+            m_tabStops.push_back(w);
         w->setGeometry(DialogUnitsToPixels(c.x, c.y, c.cx, c.cy));
         w->setVisible((c.style & WS_VISIBLE) != 0);
         if (c.id != -1)
             m_controls[c.id] = w;
     }
+    for (const auto& group : m_radioGroups)
+        KeepTabOnSelected(group);
+}
+
+void QtDialogWindow::KeepTabOnSelected(const std::vector<QRadioButton*>& group) {
+    const auto selected = std::find_if(group.begin(), group.end(),
+                                       [](const QRadioButton* b) { return b->isChecked(); });
+    for (QRadioButton* b : group) {
+        const bool stop = selected == group.end() ? b == group.front() : b == *selected;
+        b->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void QtDialogWindow::FocusFirstTabStop() {
+    if (!m_hasDialogButtons)
+        return;
+    for (QWidget* w : m_tabStops) {
+        if (w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+// The arrow keys move the selection of a radio group, wrapping at its ends,
+// as the focus goes with it; Enter then applies what they chose.
+bool QtDialogWindow::eventFilter(QObject* target, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(target, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                     : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                                 : 0;
+    if (step == 0)
+        return QDialog::eventFilter(target, event);
+    for (const auto& group : m_radioGroups) {
+        const auto it = std::find(group.begin(), group.end(), target);
+        if (it == group.end())
+            continue;
+        const auto n = static_cast<std::ptrdiff_t>(group.size());
+        QRadioButton* next = group[static_cast<std::size_t>(((it - group.begin()) + step + n) % n)];
+        next->setFocus(Qt::TabFocusReason);
+        if (!next->isChecked())
+            next->click();
+        return true;
+    }
+    return QDialog::eventFilter(target, event);
 }
 
 QWidget* QtDialogWindow::Control(int id) const {

@@ -15,6 +15,8 @@
 
 class QAction;
 
+class QRadioButton;
+
 namespace platform::qt {
 
 class QtDialogWindow;
@@ -97,7 +99,12 @@ public:
     void ModifyMenu(int commandId, const std::u16string& text) override;
     void DrawMenuBar() override;
 
+    // Puts the keyboard focus where a dialog starts: on its first control
+    // that Tab stops at, in template order.
+    void FocusFirstTabStop();
+
 protected:
+    bool eventFilter(QObject* target, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -110,6 +117,8 @@ private:
     // Delivers the ticks and the close request held back during a wait.
     void DeliverHeld();
     void TellAssistiveTechnology(QWidget* control);
+    // Tab enters a group of radio buttons at its selected button.
+    void KeepTabOnSelected(const std::vector<QRadioButton*>& group);
 
     Dialog& m_dialog;
     ClientArea* m_client = nullptr;
@@ -117,6 +126,10 @@ private:
     // Top-level menu items by position, with their command IDs (0: pop-up).
     std::vector<std::pair<QAction*, int>> m_menuItems;
     std::map<int, QWidget*> m_controls;
+    std::vector<QWidget*> m_tabStops;  // in template order
+    // Radio buttons by group, as the template's WS_GROUP marks divide them:
+    // the arrow keys move the selection within a group.
+    std::vector<std::vector<QRadioButton*>> m_radioGroups;
     std::map<std::uintptr_t, int> m_timers;  // our timer ID -> toolkit timer ID
     std::set<std::uintptr_t> m_heldTicks;
     bool m_heldClose = false;

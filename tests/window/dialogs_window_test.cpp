@@ -158,7 +158,8 @@ TEST_P(SizeKeysTest, KeyboardAndCloseBoxWorkAsExpected) {
     Open();
     WhenModalShown([&](QWidget* d) {
         QWindow* win = d->windowHandle();
-        // Tab from OK past Cancel into the radio group; Down moves the choice.
+        // Tab from OK past Cancel into the radio group at the selected size;
+        // Down moves the choice.
         QTest::keyClick(win, Qt::Key_Tab);
         QTest::keyClick(win, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), Radio(d, "4 x 4"));
@@ -194,6 +195,62 @@ INSTANTIATE_TEST_SUITE_P(Ways, SizeKeysTest,
                          ::testing::Values(Way::ArrowsThenEnter, Way::Escape, Way::CloseBox,
                                            Way::CancelButton, Way::EnterUnchanged),
                          [](const auto& info) { return WayName(info.param); });
+
+// The three sizes are one radio group: Tab enters it at the selected size,
+// the arrows move the selection itself (wrapping at the ends), and Enter
+// applies what they chose. Focus starts on OK.
+struct SizeKeys {
+    const char* name;
+    int stored;
+    std::vector<Qt::Key> keys;  // Shift+Tab written as Qt::Key_Backtab
+    int after;
+};
+
+void PrintTo(const SizeKeys& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SizeGroupTest : public DialogWindowTest, public ::testing::WithParamInterface<SizeKeys> {};
+
+TEST_P(SizeGroupTest, KeysChooseTheSize) {
+    const SizeKeys& c = GetParam();
+    StoreSize(c.stored);
+    Open();
+    QString focusAtTheGroup;
+    WhenModalShown([&](QWidget* d) {
+        QWindow* win = d->windowHandle();
+        EXPECT_EQ(QApplication::focusWidget(), Button(d, "OK"));
+        for (const Qt::Key key : c.keys) {
+            if (key == Qt::Key_Backtab)
+                QTest::keyClick(win, Qt::Key_Tab, Qt::ShiftModifier);
+            else
+                QTest::keyClick(win, key);
+            if (auto* radio = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+                radio && focusAtTheGroup.isEmpty())
+                focusAtTheGroup = radio->text();
+        }
+        QTest::keyClick(win, Qt::Key_Return);
+    });
+    ChooseMenuItem(1);
+    EXPECT_EQ(dlg->m_nSize, c.after);
+    EXPECT_EQ(StoredSize(), c.after);
+    if (c.keys.size() >= 2 && c.keys[0] == Qt::Key_Tab && c.keys[1] == Qt::Key_Tab) {
+        const QString stored = QString("%1 x %1").arg(c.stored);
+        EXPECT_EQ(focusAtTheGroup, stored);  // entered at the selected size
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SizeGroupTest,
+    ::testing::Values(SizeKeys{"EnterKeepsTheSize", 6, {}, 6},
+                      SizeKeys{"TabIntoTheGroupThenEnter", 6, {Qt::Key_Tab, Qt::Key_Tab}, 6},
+                      SizeKeys{"UpFromSix", 6, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Up}, 5},
+                      SizeKeys{"LeftFromFive", 5, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Left}, 4},
+                      SizeKeys{"RightFromFive", 5, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Right}, 6},
+                      SizeKeys{"DownWrapsFromSix", 6, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down}, 4},
+                      SizeKeys{"UpWrapsFromFour", 4, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Up}, 6},
+                      SizeKeys{"ShiftTabIntoTheGroup", 5, {Qt::Key_Backtab, Qt::Key_Down}, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogWindowTest, NewSizeDuringAPuzzleAsksFirst) {
     StoreSize(4);
