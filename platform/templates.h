@@ -64,6 +64,9 @@ struct MenuItemTemplate {
     // The command asks the window to close. It is the one command kept while
     // the game cannot take input: it arrives as a close request afterwards.
     bool closesWindow = false;
+    // The item only shows something (the clock): no stop for the keyboard,
+    // nothing for a screen reader to press.
+    bool displayOnly = false;
 };
 
 struct MenuTemplate {

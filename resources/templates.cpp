@@ -88,8 +88,8 @@ MenuTemplate MainMenu() {
         {u"Check for word", ID_CHECK_FOR_WORD, {}},
         {u"Help", 0, {{u"About Tavolk", IDM_ABOUTBOX, {}}, {u"Help", ID_SHOW_HELP, {}}}},
         {u"Exit", ID_EXIT, {}, true},
-        {u"           ", ID_CLOCK, {}},
-        {u" ", ID_CLOCK, {}},
+        {u"           ", ID_CLOCK, {}, false, true},
+        {u" ", ID_CLOCK, {}, false, true},
     };
     return m;
 }

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -16,6 +17,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
+#include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
@@ -35,6 +38,8 @@
 namespace platform::qt {
 
 namespace {
+// The width of each of the two lines of the focus mark on a tile.
+constexpr qreal kFocusPen = 2;
 int g_holdDepth = 0;
 std::set<QtDialogWindow*> g_windows;
 
@@ -66,6 +71,25 @@ public:
         if (!widget || qobject_cast<QMenuBar*>(widget) || qobject_cast<QMenu*>(widget))
             return false;
         return dynamic_cast<QtDialogWindow*>(widget->window()) != nullptr;
+    }
+};
+
+// The menu bar shows which item the keyboard is on (after Alt or F10), as
+// not every style does: a frame in the highlight colour around it.
+class GameMenuBar : public QMenuBar {
+public:
+    using QMenuBar::QMenuBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QMenuBar::paintEvent(event);
+        QAction* active = activeAction();
+        if (!active || !hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(actionGeometry(active)).adjusted(1, 1, -1, -1));
     }
 };
 
@@ -157,6 +181,25 @@ void OwnerDrawButton::paintEvent(QPaintEvent* /*event*/) {
     canvas.FillRect(rc, owner.OnCtlColor(canvas, m_id, CtlColor::Button));
     DrawItemStruct item{m_id, &canvas, rc};
     owner.OnDrawItem(m_id, item);
+    // The keyboard focus, once the player uses the keyboard: a frame over
+    // the face, black outside and white inside, so it shows on any face.
+    if (hasFocus() && m_window.ShowsFocusMark()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, kFocusPen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+        painter.setPen(QPen(Qt::white, kFocusPen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(4, 4, -4, -4));
+    }
+}
+
+void OwnerDrawButton::focusInEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        m_window.KeyboardUsed();
+    update();
+}
+
+void OwnerDrawButton::focusOutEvent(QFocusEvent* /*event*/) {
+    update();
 }
 
 void OwnerDrawButton::mousePressEvent(QMouseEvent* event) {
@@ -182,6 +225,7 @@ void OwnerDrawButton::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void OwnerDrawButton::keyPressEvent(QKeyEvent* event) {
+    m_window.KeyboardUsed();
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
         m_window.SendCommand(m_id, BN_CLICKED);
         return;
@@ -220,8 +264,15 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& tmpl, QWidg
     layout->setSpacing(0);
     if (tmpl.menuId) {
         if (const MenuTemplate* menu = FindMenuTemplate(tmpl.menuId)) {
-            m_menuBar = new QMenuBar(this);
+            m_menuBar = new GameMenuBar(this);
             m_menuBar->setNativeMenuBar(false);
+            // Display-only items are disabled for the keyboard's sake; they
+            // look as they always did.
+            QPalette palette = m_menuBar->palette();
+            for (const QPalette::ColorRole role :
+                 {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+                palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+            m_menuBar->setPalette(palette);
             layout->setMenuBar(m_menuBar);
             BuildMenu(*menu);
         }
@@ -275,6 +326,11 @@ void QtDialogWindow::BuildMenu(const MenuTemplate& menu) {
                 else
                     SendCommand(id, 0);
             });
+        }
+        if (item.displayOnly) {
+            // Disabled, so the keyboard passes it by, yet drawn like the others.
+            action->setEnabled(false);
+            m_displayOnly.insert(action);
         }
         m_menuItems.emplace_back(action, item.popup.empty() ? item.id : 0);
     }
@@ -356,6 +412,37 @@ void QtDialogWindow::KeepTabOnSelected(const std::vector<QRadioButton*>& group) 
         const bool stop = selected == group.end() ? b == group.front() : b == *selected;
         b->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
     }
+}
+
+QWidgetList QtDialogWindow::TilesInReadingOrder() const {
+    QWidgetList tiles;
+    for (const auto& [id, w] : m_controls)
+        if (dynamic_cast<OwnerDrawButton*>(w) && w->isVisible())
+            tiles.append(w);
+    std::sort(tiles.begin(), tiles.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    return tiles;
+}
+
+void QtDialogWindow::KeyboardUsed() {
+    if (std::exchange(m_keyboardUsed, true))
+        return;
+    if (QWidget* focused = focusWidget())
+        focused->update();
+}
+
+// Among the tiles, Tab and Shift+Tab go in reading order, whatever order the
+// tiles were made in and wherever the scramble left them.
+bool QtDialogWindow::focusNextPrevChild(bool next) {
+    const QWidgetList tiles = TilesInReadingOrder();
+    if (tiles.isEmpty())
+        return QDialog::focusNextPrevChild(next);
+    const qsizetype at = tiles.indexOf(focusWidget());
+    const qsizetype n = tiles.size();
+    const qsizetype to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
+    tiles[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void QtDialogWindow::FocusFirstTabStop() {
@@ -622,6 +709,7 @@ void QtDialogWindow::reject() {
 // Enter presses the focused push button, or else the default button; F1
 // asks for help; arrow keys no control took go to the dialog.
 void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
+    KeyboardUsed();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
         SendCommand(ID_HELP, 0);

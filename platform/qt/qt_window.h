@@ -46,6 +46,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QtDialogWindow& m_window;
@@ -102,9 +104,19 @@ public:
     // Puts the keyboard focus where a dialog starts: on its first control
     // that Tab stops at, in template order.
     void FocusFirstTabStop();
+    // The shown tiles in reading order, wherever they stand: row by row,
+    // left to right. Tab follows it, and so do screen readers.
+    QWidgetList TilesInReadingOrder() const;
+    // Whether the player has used the keyboard here, so the focused tile is
+    // marked; mouse-only play shows the faces alone.
+    bool ShowsFocusMark() const { return m_keyboardUsed; }
+    // Whether a menu bar item only shows something, as the clock does.
+    bool IsDisplayOnly(const QAction* item) const { return m_displayOnly.count(item) != 0; }
+    void KeyboardUsed();
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -138,6 +150,8 @@ private:
     bool m_ending = false;
     bool m_hasDialogButtons = false;
     int m_defaultButton = 0;
+    bool m_keyboardUsed = false;
+    std::set<const QAction*> m_displayOnly;
 };
 
 }  // namespace platform::qt
