@@ -32,6 +32,8 @@ void CTavolkDlg::StartNewPuzzle() {
         return;
     }
     m_bRunning = 1;
+    // The player watches the shuffle; what they click meanwhile is dropped.
+    CWaitCursor wait;
 
     RandomSource random;
     random.SeedFromClock();

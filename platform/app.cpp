@@ -119,6 +119,12 @@ std::int64_t Time() {
 void WaitUntilTick(std::uint64_t tick) {
     Backend::Current().WaitUntilTick(tick);
 }
+CWaitCursor::CWaitCursor() {
+    Backend::Current().BeginWaitCursor();
+}
+CWaitCursor::~CWaitCursor() {
+    Backend::Current().EndWaitCursor();
+}
 int GetSystemMetrics(int index) {
     return Backend::Current().GetSystemMetrics(index);
 }

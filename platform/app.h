@@ -76,6 +76,14 @@ std::uint64_t GetTickCount64();
 std::int64_t Time();
 // Waits until the tick count reaches `tick`, taking no input meanwhile.
 void WaitUntilTick(std::uint64_t tick);
+// Shows the wait cursor, and drops input, for as long as it lives.
+class CWaitCursor {
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
 int GetSystemMetrics(int index);
 // The program's resources.
 std::optional<Bytes> FindResource(std::string_view type, int id);

@@ -88,8 +88,15 @@ public:
     virtual std::uint64_t GetTickCount64() const = 0;
     // Calendar time in whole seconds since 1970-01-01 00:00 UTC.
     virtual std::int64_t Time() const = 0;
-    // Waits until the tick count reaches `tick`, taking no input meanwhile.
+    // Waits until the tick count reaches `tick`, taking no input meanwhile:
+    // input that arrives is handled after the wait, or dropped when the
+    // game is busy (see BeginWaitCursor).
     virtual void WaitUntilTick(std::uint64_t tick) = 0;
+    // A long piece of work that takes no input: the wait cursor shows, input
+    // given meanwhile is dropped, close requests are held until the end.
+    // Calls nest.
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
 
     // The per-user profile of (organisation, application). A value that is
     // absent or unreadable gives the default. Writes reach the store before

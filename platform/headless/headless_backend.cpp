@@ -153,7 +153,7 @@ bool HeadlessWindow::GiveKey(unsigned vk) {
 }
 
 void HeadlessWindow::RequestClose() {
-    if (m_backend.Waiting())
+    if (m_backend.Waiting() || m_backend.Busy())
         PostClose();
     else if (!m_ended)
         m_dialog.OnClose();
@@ -273,7 +273,8 @@ HeadlessWindow* HeadlessBackend::WindowOf(Dialog& dialog) const {
 }
 
 bool HeadlessBackend::TakesInput(const HeadlessWindow& window) const {
-    return m_holdDepth == 0 && m_boxDepth == 0 && (m_modal.empty() || m_modal.back() == &window);
+    return m_busyDepth == 0 && m_holdDepth == 0 && m_boxDepth == 0 &&
+           (m_modal.empty() || m_modal.back() == &window);
 }
 
 int HeadlessBackend::RunModal(Dialog& dialog, Dialog* /*owner*/) {

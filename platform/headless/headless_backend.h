@@ -114,6 +114,8 @@ public:
     std::uint64_t GetTickCount64() const override { return m_tick; }
     std::int64_t Time() const override { return m_timeMs / 1000; }
     void WaitUntilTick(std::uint64_t tick) override;
+    void BeginWaitCursor() override { ++m_busyDepth; }
+    void EndWaitCursor() override { --m_busyDepth; }
     int GetProfileInt(const std::u16string& org, const std::u16string& app,
                       const std::u16string& section, const std::u16string& entry,
                       int defaultValue) override;
@@ -149,9 +151,11 @@ public:
     // Runs once, from inside the next wait of a slide, as input that arrives
     // while the tiles move.
     void DuringNextWait(std::function<void()> input) { m_duringWait = std::move(input); }
-    // Whether `window` takes input now.
+    // Whether `window` takes input now: not while the game is busy or waits
+    // inside a handler, nor under a box or another modal window.
     bool TakesInput(const HeadlessWindow& window) const;
     bool Waiting() const { return m_holdDepth > 0; }
+    bool Busy() const { return m_busyDepth > 0; }
     // Advances the virtual clocks, serving every timer that falls due.
     void AdvanceTime(std::uint64_t ms);
     void SetCalendarTime(std::int64_t seconds) { m_timeMs = seconds * 1000; }
@@ -188,6 +192,7 @@ private:
     std::vector<HeadlessWindow*> m_windows;
     std::vector<const HeadlessWindow*> m_modal;  // windows in a modal loop, innermost last
     int m_holdDepth = 0;
+    int m_busyDepth = 0;
     int m_boxDepth = 0;
     std::function<void()> m_duringWait;
     std::deque<std::function<void(Dialog&)>> m_steps;

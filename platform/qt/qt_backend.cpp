@@ -170,15 +170,33 @@ void QtBackend::WaitUntilTick(std::uint64_t tick) {
     if (tick <= now)
         return;
     QtDialogWindow::BeginHold();
+    // While busy, input is taken off the queue and dropped at the gate; in
+    // the short wait of a player's own slide it waits to be handled after.
+    const bool busy = QtDialogWindow::Busy();
+    const QEventLoop::ProcessEventsFlags flags =
+        busy ? QEventLoop::WaitForMoreEvents
+             : QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents;
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
     while (now < tick) {
         wake.start(static_cast<int>(tick - now));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(flags);
         now = GetTickCount64();
     }
     QtDialogWindow::EndHold();
+    // Input put aside is handled now, not at the next event that happens along.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        dispatcher && !busy)
+        dispatcher->wakeUp();
+}
+
+void QtBackend::BeginWaitCursor() {
+    QtDialogWindow::BeginBusy();
+}
+
+void QtBackend::EndWaitCursor() {
+    QtDialogWindow::EndBusy();
 }
 
 int QtBackend::GetProfileInt(const std::u16string& org, const std::u16string& app,

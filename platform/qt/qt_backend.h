@@ -27,6 +27,8 @@ public:
     std::uint64_t GetTickCount64() const override;
     std::int64_t Time() const override;
     void WaitUntilTick(std::uint64_t tick) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
     int GetProfileInt(const std::u16string& org, const std::u16string& app,
                       const std::u16string& section, const std::u16string& entry,
                       int defaultValue) override;

@@ -41,9 +41,10 @@ namespace {
 // The width of each of the two lines of the focus mark on a tile.
 constexpr qreal kFocusPen = 2;
 int g_holdDepth = 0;
+int g_busyDepth = 0;
 std::set<QtDialogWindow*> g_windows;
 
-// While the game waits, input to its windows is dropped as it arrives. The
+// While the game is busy, input to its windows is dropped as it arrives. The
 // menu bar still opens, so that Exit can be asked for; its commands meet the
 // gate in SendCommand.
 class InputGate : public QObject {
@@ -192,9 +193,15 @@ void OwnerDrawButton::paintEvent(QPaintEvent* /*event*/) {
     }
 }
 
-void OwnerDrawButton::focusInEvent(QFocusEvent* event) {
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+// A key pressed on a tile, Tab included, is keyboard use; a focus the window
+// hands over when it is activated is not.
+bool OwnerDrawButton::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
         m_window.KeyboardUsed();
+    return QWidget::event(event);
+}
+
+void OwnerDrawButton::focusInEvent(QFocusEvent* /*event*/) {
     update();
 }
 
@@ -321,7 +328,7 @@ void QtDialogWindow::BuildMenu(const MenuTemplate& menu) {
             const int id = item.id;
             const bool closes = item.closesWindow;
             connect(action, &QAction::triggered, this, [this, id, closes] {
-                if (closes && g_holdDepth > 0)
+                if (closes && (g_holdDepth > 0 || g_busyDepth > 0))
                     PostClose();
                 else
                     SendCommand(id, 0);
@@ -488,7 +495,7 @@ QWidget* QtDialogWindow::Control(int id) const {
 
 bool QtDialogWindow::TakesInput() const {
     const QWidget* modal = QApplication::activeModalWidget();
-    return !m_ending && g_holdDepth == 0 && (!modal || modal == this);
+    return !m_ending && g_holdDepth == 0 && g_busyDepth == 0 && (!modal || modal == this);
 }
 
 void QtDialogWindow::SendCommand(int id, int code) {
@@ -543,7 +550,7 @@ void QtDialogWindow::InvalidateRect(bool /*erase*/) {
 
 void QtDialogWindow::PostClose() {
     QTimer::singleShot(0, this, [this] {
-        if (g_holdDepth > 0)
+        if (g_holdDepth > 0 || g_busyDepth > 0)
             m_heldClose = true;
         else if (!m_ending)
             m_dialog.OnClose();
@@ -551,8 +558,26 @@ void QtDialogWindow::PostClose() {
 }
 
 void QtDialogWindow::BeginHold() {
-    if (g_holdDepth++ == 0)
-        QCoreApplication::instance()->installEventFilter(&Gate());
+    ++g_holdDepth;
+}
+
+void QtDialogWindow::BeginBusy() {
+    if (g_busyDepth++ > 0)
+        return;
+    QCoreApplication::instance()->installEventFilter(&Gate());
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtDialogWindow::EndBusy() {
+    if (--g_busyDepth > 0)
+        return;
+    QCoreApplication::instance()->removeEventFilter(&Gate());
+    QGuiApplication::restoreOverrideCursor();
+    DeliverHeldSoon();
+}
+
+bool QtDialogWindow::Busy() {
+    return g_busyDepth > 0;
 }
 
 bool QtDialogWindow::Holding() {
@@ -560,9 +585,12 @@ bool QtDialogWindow::Holding() {
 }
 
 void QtDialogWindow::EndHold() {
-    if (--g_holdDepth > 0)
-        return;
-    QCoreApplication::instance()->removeEventFilter(&Gate());
+    if (--g_holdDepth == 0)
+        DeliverHeldSoon();
+}
+
+// Held ticks and close requests come once nothing holds them any more.
+void QtDialogWindow::DeliverHeldSoon() {
     for (QtDialogWindow* w : g_windows) {
         if (!w->m_heldTicks.empty() || w->m_heldClose)
             QTimer::singleShot(0, w, [w] { w->DeliverHeld(); });
@@ -570,7 +598,7 @@ void QtDialogWindow::EndHold() {
 }
 
 void QtDialogWindow::DeliverHeld() {
-    if (g_holdDepth > 0)
+    if (g_holdDepth > 0 || g_busyDepth > 0)
         return;  // a new wait began; its end delivers them
     const std::set<std::uintptr_t> ticks = std::exchange(m_heldTicks, {});
     // Several held ticks of one timer come as one, and a timer killed in the
@@ -693,7 +721,7 @@ void QtDialogWindow::closeEvent(QCloseEvent* event) {
     // The dialog decides: it ends itself, or stays open; asked only once the
     // game can ask.
     event->ignore();
-    if (g_holdDepth > 0)
+    if (g_holdDepth > 0 || g_busyDepth > 0)
         m_heldClose = true;
     else if (!m_ending)
         m_dialog.OnClose();

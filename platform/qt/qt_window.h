@@ -46,6 +46,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -74,12 +75,17 @@ public:
     // While the game waits inside one of its handlers, the window still
     // paints and answers the desktop, but the game's own timer ticks and
     // close requests are held back; they arrive once the outermost wait is
-    // over, so no handler of the game ever runs inside another. Input given
-    // meanwhile (clicks, keys, menu commands) is dropped, never replayed on
-    // a board the player was not looking at.
+    // over, so no handler of the game ever runs inside another.
     static void BeginHold();
     static void EndHold();
     static bool Holding();
+    // While the game is busy with a long piece of work (the scramble), the
+    // wait cursor shows and input given to its windows is dropped, never
+    // replayed on a board the player was not looking at. The menu bar still
+    // opens, so that Exit, like the close box, is kept as a close request.
+    static void BeginBusy();
+    static void EndBusy();
+    static bool Busy();
 
     // NativeWindow
     void EndDialog(int result) override;
@@ -128,6 +134,7 @@ private:
     QRect DialogUnitsToPixels(int x, int y, int cx, int cy) const;
     // Delivers the ticks and the close request held back during a wait.
     void DeliverHeld();
+    static void DeliverHeldSoon();
     void TellAssistiveTechnology(QWidget* control);
     // Tab enters a group of radio buttons at its selected button.
     void KeepTabOnSelected(const std::vector<QRadioButton*>& group);

@@ -89,6 +89,13 @@ TEST_F(FocusTest, FocusedTileIsMarkedOnlyOnceTheKeyboardIsUsed) {
     std::vector<QImage> before;
     for (QWidget* tile : window->TilesInReadingOrder())
         before.push_back(Face(tile));
+    // The window handed the focus to a tile as it was activated (as a window
+    // manager does it): no keyboard use, no mark.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
     // Mouse-only play: clicks on tiles leave every face as it was.
     for (QWidget* tile : window->TilesInReadingOrder())
         ClickCentre(tile);
@@ -127,11 +134,12 @@ TEST_F(FocusTest, MenuBarShowsItsActiveItemAndSkipsTheClock) {
     // to Start Puzzle again, never onto the clock.
     const std::vector<int> expected = {1, 2, 3, 4, 0};
     for (const int position : expected) {
-        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Right);
         // The Help pop-up may open as the highlight passes; close it again.
         if (QWidget* popup = QApplication::activePopupWidget(); popup && position != 3)
             popup->close();
         EXPECT_EQ(bar->actions().indexOf(bar->activeAction()), position);
+        EXPECT_TRUE(bar->hasFocus());
         if (QWidget* popup = QApplication::activePopupWidget())
             QTest::keyClick(popup, Qt::Key_Escape);
     }
