@@ -4,6 +4,7 @@
 // it is answered once the game can ask.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -87,7 +88,7 @@ TEST_P(DuringTheScramble, InputIsDropped) {
     StartWith([this] { GetParam().give(*this); });
     ASSERT_EQ(Bar()->actions()[0]->text(), "Stop Puzzle");
     // Give anything held back the time to show itself.
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     static_cast<void>(QTest::qWaitFor([&] { return !boxes.seen.empty(); }, 300));
     EXPECT_EQ(Board(), scrambled);
     EXPECT_TRUE(boxes.seen.empty()) << boxes.seen[0].text.toStdString();
