@@ -11,4 +11,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVOLK_BUILD_TESTS=
 cmake --build build-asan
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# The races of copies counting at once are proven at full length by the
+# normal run; here their code runs under the sanitizers in fewer rounds.
+export TAVOLK_KILL_ROUNDS=100 TAVOLK_START_ROUNDS=500
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j2
