@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the fuzz target of the help data with clang (libFuzzer, ASan, UBSan)
 # into build-fuzz/, replays every case in fuzz/regressions/, then fuzzes for
-# a while from the seeds in fuzz/corpus/:
+# a while from the seeds in fuzz/corpus/ and the manual's pages in help/src/:
 #   sh tools/fuzz.sh [SECONDS]      (default 60)
 # A crash fails the run; its input is kept in fuzz/regressions/ so that it is
 # replayed from then on (commit it with the fix).
@@ -35,10 +35,12 @@ if [ -n "$regressions" ]; then
     "$fuzzer" -runs=1 $regressions
 fi
 
-# A working copy of the seeds, so the fuzzer's finds do not pile up in git.
+# A working copy of the seeds, so the fuzzer's finds do not pile up in git:
+# the committed ones (the manual's system file and a framed reader output)
+# and the manual's own pages, taken from their sources.
 work=build-fuzz/corpus
 mkdir -p "$work"
-cp fuzz/corpus/* "$work"/
+cp fuzz/corpus/* help/src/*.html "$work"/
 rc=0
 "$fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix=fuzz/regressions/ "$work" \
