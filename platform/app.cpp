@@ -33,6 +33,10 @@ Brush GetStockObject(StockObject which) {
     return which == BLACK_BRUSH ? Brush{{0, 0, 0}} : Brush{{255, 255, 255}};
 }
 
+Brush GetSysColorBrush(int index) {
+    return Brush{Backend::Current().GetSysColor(index)};
+}
+
 WinApp::WinApp() {
     g_app = this;
 }

@@ -84,6 +84,9 @@ public:
     virtual std::u16string ModuleFileName() const = 0;
 
     virtual int GetSystemMetrics(int index) const = 0;
+    // A colour of the desktop's palette (COLOR_BTNFACE); white where the
+    // backend has no palette.
+    virtual Color GetSysColor(int /*index*/) const { return {255, 255, 255}; }
     // Milliseconds since some fixed moment.
     virtual std::uint64_t GetTickCount64() const = 0;
     // Calendar time in whole seconds since 1970-01-01 00:00 UTC.

@@ -37,8 +37,10 @@ public:
     virtual void OnClose() { OnCancel(); }
     virtual void OnTimer(std::uintptr_t /*id*/) {}
     virtual void OnDrawItem(int /*ctlId*/, DrawItemStruct& /*item*/) {}
+    // The default is the desktop's dialog face, which the controls' texts
+    // are drawn to be read on.
     virtual Brush OnCtlColor(Canvas& /*dc*/, int /*ctlId*/, CtlColor /*kind*/) {
-        return GetStockObject(WHITE_BRUSH);
+        return GetSysColorBrush(COLOR_BTNFACE);
     }
     // The default paints the client area with the dialog's colour brush.
     virtual void OnPaint(Canvas& dc);

@@ -34,6 +34,11 @@ struct Brush {
 enum StockObject { WHITE_BRUSH = 0, BLACK_BRUSH = 4 };
 Brush GetStockObject(StockObject which);
 
+// The desktop's own colours: the face of dialogs and buttons, which the
+// text drawn on it is made to be read against.
+inline constexpr int COLOR_BTNFACE = 15;
+Brush GetSysColorBrush(int index);
+
 // Results of modal dialogs and message boxes.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;

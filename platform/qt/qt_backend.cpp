@@ -2,9 +2,14 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPalette>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,6 +26,78 @@ namespace {
 QWidget* WidgetOf(Dialog* dialog) {
     return dialog ? dynamic_cast<QtDialogWindow*>(dialog->Window()) : nullptr;
 }
+
+// A message-box icon drawn from shapes at `size` logical pixels for a
+// screen of `ratio` device pixels each: a red circle with a cross, an amber
+// triangle with "!", or a blue circle with "i" or "?".
+QPixmap DrawBoxIcon(QMessageBox::Icon icon, int size, qreal ratio) {
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(1, 1, size - 2, size - 2);
+    const qreal pen = size / 10.0;
+    if (icon == QMessageBox::Warning) {
+        QPolygonF triangle;
+        triangle << QPointF(size / 2.0, 1.5) << QPointF(size - 1.5, size - 2.5)
+                 << QPointF(1.5, size - 2.5);
+        p.setPen(QPen(QColor(0x8a, 0x5a, 0x00), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(0xf5, 0xc2, 0x11));
+        p.drawPolygon(triangle);
+        p.setPen(QPen(Qt::black, pen, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(size / 2.0, size * 0.35), QPointF(size / 2.0, size * 0.62));
+        p.drawPoint(QPointF(size / 2.0, size * 0.76));
+        return pixmap;
+    }
+    const bool critical = icon == QMessageBox::Critical;
+    p.setPen(QPen(critical ? QColor(0x8b, 0x10, 0x10) : QColor(0x10, 0x3c, 0x8b), 1.5));
+    p.setBrush(critical ? QColor(0xd9, 0x22, 0x22) : QColor(0x22, 0x62, 0xd9));
+    p.drawEllipse(area);
+    p.setPen(QPen(Qt::white, pen * 1.2, Qt::SolidLine, Qt::RoundCap));
+    if (critical) {
+        const qreal a = size * 0.32, b = size * 0.68;
+        p.drawLine(QPointF(a, a), QPointF(b, b));
+        p.drawLine(QPointF(a, b), QPointF(b, a));
+    } else {
+        QFont font = p.font();
+        font.setBold(true);
+        font.setPixelSize(size * 2 / 3);
+        p.setFont(font);
+        p.drawText(area, Qt::AlignCenter,
+                   icon == QMessageBox::Question ? QStringLiteral("?") : QStringLiteral("i"));
+    }
+    return pixmap;
+}
+
+// A message box whose icon suits the density of the screen it shows on: the
+// style's own where it has one large enough, else one drawn from shapes,
+// never a small one enlarged. The toolkit sets its own icon when shown.
+class GameMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        if (!label || icon() == NoIcon)
+            return;
+        QStyle::StandardPixmap kind = QStyle::SP_MessageBoxInformation;
+        if (icon() == Warning)
+            kind = QStyle::SP_MessageBoxWarning;
+        else if (icon() == Critical)
+            kind = QStyle::SP_MessageBoxCritical;
+        else if (icon() == Question)
+            kind = QStyle::SP_MessageBoxQuestion;
+        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        const qreal ratio = devicePixelRatioF();
+        const QPixmap own =
+            style()->standardIcon(kind, nullptr, this).pixmap(QSize(size, size), ratio);
+        label->setPixmap(
+            own.size() == QSize(size, size) * ratio ? own : DrawBoxIcon(icon(), size, ratio));
+    }
+};
 
 }  // namespace
 
@@ -79,9 +156,19 @@ int QtBackend::MessageBox(Dialog* owner, const std::u16string& text, const std::
             break;
     }
     const bool yesNo = (style & MB_TYPEMASK) == MB_YESNO;
-    QMessageBox box(icon, ToQString(caption), ToQString(text),
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, WidgetOf(owner));
+    GameMessageBox box(icon, ToQString(caption), ToQString(text),
+                       yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                       WidgetOf(owner));
     box.setTextFormat(Qt::PlainText);
+    // The first button is the default, whatever order the desktop's theme
+    // lays the buttons out in and whichever it would pick itself.
+    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    // Wide enough for the window manager to show the whole caption.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     // Reports can be selected and copied.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // The box's own loop keeps serving the owner's timers.
@@ -147,6 +234,14 @@ int QtBackend::GetSystemMetrics(int index) const {
         default:
             return 0;
     }
+}
+
+// Dialogs take their face from the palette their labels' texts follow, so
+// a dark desktop theme gives light text on a dark face.
+Color QtBackend::GetSysColor(int /*index*/) const {
+    const QColor c = QApplication::palette().color(QPalette::Active, QPalette::Window);
+    return Color{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                 static_cast<std::uint8_t>(c.blue())};
 }
 
 std::uint64_t QtBackend::GetTickCount64() const {

@@ -24,6 +24,7 @@ public:
                   std::function<void()> failedLater) override;
     std::u16string ModuleFileName() const override;
     int GetSystemMetrics(int index) const override;
+    Color GetSysColor(int index) const override;
     std::uint64_t GetTickCount64() const override;
     std::int64_t Time() const override;
     void WaitUntilTick(std::uint64_t tick) override;

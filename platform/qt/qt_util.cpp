@@ -1,5 +1,7 @@
 #include "platform/qt/qt_util.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPixmap>
 
 namespace platform::qt {
@@ -59,6 +61,18 @@ QIcon IconOf(const Icon& icon) {
     lastSize = icon.Data().size();
     last = result;
     return result;
+}
+
+int CaptionWidth(const QString& caption) {
+    // Window managers draw captions in the desktop's font, bold and often
+    // a little larger.
+    QFont title = QGuiApplication::font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.2);
+    const QFontMetrics fm(title);
+    // Captions are often centred: on either side, room for three buttons
+    // about a title bar high and square, with the frame's margins.
+    return fm.horizontalAdvance(caption) + 2 * (4 * fm.height() + 16);
 }
 
 }  // namespace platform::qt

@@ -34,4 +34,9 @@ const QImage& DoubleResolutionImageOf(const Bitmap& bitmap);
 // Every image of a multi-image icon.
 QIcon IconOf(const Icon& icon);
 
+// The width a dialog needs for a window manager to show its whole caption:
+// the text in a bold title font, centred between the window icon and three
+// title buttons.
+int CaptionWidth(const QString& caption);
+
 }  // namespace platform::qt

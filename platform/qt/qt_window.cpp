@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
+#include <QScreen>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QVBoxLayout>
@@ -286,10 +287,18 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& tmpl, QWidg
     }
     m_client = new ClientArea(*this, this);
     layout->addWidget(m_client);
-    BuildControls(tmpl);
 
-    // The template's size is the client area's; a menu bar comes on top.
-    const QSize client = DialogUnitsToPixels(0, 0, tmpl.cx, tmpl.cy).size();
+    // The template's size is the client area's; a menu bar comes on top. A
+    // dialog is widened where its caption needs it, its controls centred.
+    QSize client = DialogUnitsToPixels(0, 0, tmpl.cx, tmpl.cy).size();
+    if (owner) {
+        const int captionWidth = CaptionWidth(windowTitle());
+        if (captionWidth > client.width()) {
+            m_controlsOffset = (captionWidth - client.width()) / 2;
+            client.setWidth(captionWidth);
+        }
+    }
+    BuildControls(tmpl);
     m_client->resize(client);
     const QSize outer(client.width(),
                       client.height() + (m_menuBar ? m_menuBar->sizeHint().height() : 0));
@@ -403,7 +412,7 @@ void QtDialogWindow::BuildControls(const DialogTemplate& tmpl) {
         inRadioGroup = c.kind == ControlKind::AutoRadioButton;
         if (c.style & WS_TABSTOP)
             m_tabStops.push_back(w);
-        w->setGeometry(DialogUnitsToPixels(c.x, c.y, c.cx, c.cy));
+        w->setGeometry(DialogUnitsToPixels(c.x, c.y, c.cx, c.cy).translated(m_controlsOffset, 0));
         w->setVisible((c.style & WS_VISIBLE) != 0);
         if (c.id != -1)
             m_controls[c.id] = w;
@@ -523,6 +532,37 @@ void QtDialogWindow::SetWindowPos(int x, int y, int cx, int cy) {
     const QSize miss = client - m_client->size();
     if (!miss.isNull())
         resize(size() + miss);
+    m_placed = true;
+    KeepOnScreen();
+}
+
+// A window manager tells the size of its frame only once the window is
+// mapped, and then moves the window into it.
+void QtDialogWindow::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    if (m_placed && frameGeometry().size() - size() != m_decoration)
+        KeepOnScreen();
+}
+
+// The whole frame stays inside the screen's available area, so the title
+// bar and the menu bar can always be reached: it moves just enough where
+// the asked place would cut it, and is made smaller only where it is larger
+// than the whole area.
+void QtDialogWindow::KeepOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QSize decoration = frame.size() - size();
+    m_decoration = decoration;
+    if (room.isEmpty() || room.contains(frame))
+        return;
+    const QSize fits = frame.size().boundedTo(room.size());
+    if (fits != frame.size())
+        resize(fits - decoration);
+    move(std::clamp(frame.left(), room.left(), room.right() + 1 - fits.width()),
+         std::clamp(frame.top(), room.top(), room.bottom() + 1 - fits.height()));
 }
 
 void QtDialogWindow::SetIcon(const Icon& icon, bool /*big*/) {

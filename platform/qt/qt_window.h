@@ -124,6 +124,7 @@ protected:
     bool eventFilter(QObject* target, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void reject() override;
@@ -138,6 +139,7 @@ private:
     void TellAssistiveTechnology(QWidget* control);
     // Tab enters a group of radio buttons at its selected button.
     void KeepTabOnSelected(const std::vector<QRadioButton*>& group);
+    void KeepOnScreen();
 
     Dialog& m_dialog;
     ClientArea* m_client = nullptr;
@@ -154,6 +156,13 @@ private:
     bool m_heldClose = false;
     int m_baseX = 0;
     int m_baseY = 0;
+    // How far the controls sit right of their template places, in a dialog
+    // widened for its caption.
+    int m_controlsOffset = 0;
+    // The window manager's frame as last seen: when it arrives or changes
+    // after the window was placed, the window is kept on screen again.
+    QSize m_decoration;
+    bool m_placed = false;
     bool m_ending = false;
     bool m_hasDialogButtons = false;
     int m_defaultButton = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QString>
 #include <deque>
@@ -47,6 +48,12 @@ public:
     std::u16string moduleFileName;
     std::int64_t clockShift = 0;
 };
+
+// Whether the platform lets the game place its windows and give them the
+// keyboard: not so on Wayland, where the compositor decides both.
+inline bool PlatformPlacesWindows() {
+    return QGuiApplication::platformName() != QLatin1String("wayland");
+}
 
 // The shown modal window, if any.
 QWidget* ActiveModal();

@@ -1,0 +1,481 @@
+// The game on the desktops players run: light and dark palettes, captions
+// a window manager can show, default buttons whatever the platform theme,
+// and screens of every size.
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/qt/qt_help.h"
+#include "platform/qt/qt_util.h"
+#include "tests/window/window_fixture.h"
+
+namespace {
+
+// --- What a person sees: contrast between text and what lies behind it ---
+
+double Luminance(QRgb c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the text inside `box` of `image`: the colour most of the
+// box shows is the background, and the pixel that stands out most from it
+// is the text's ink.
+double TextContrast(const QImage& image, QRect box) {
+    box &= image.rect();
+    std::map<QRgb, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    if (counts.empty())
+        return 0;
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    double best = 1;
+    for (const auto& [colour, n] : counts)
+        best = std::max(best, Contrast(colour, background));
+    return best;
+}
+
+QImage Grab(QWidget* window) {
+    const QPixmap pixmap = window->grab();
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    // Boxes below are in logical pixels.
+    return image.scaled(window->size());
+}
+
+// A rectangle of `w` in the coordinates of its window.
+QRect InWindow(QWidget* w, QRect r) {
+    return r.translated(w->mapTo(w->window(), QPoint(0, 0)));
+}
+
+// Every text a person reads in `window`, each with the box it is drawn in.
+std::vector<std::pair<QString, QRect>> TextBoxes(QWidget* window) {
+    std::vector<std::pair<QString, QRect>> boxes;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            boxes.emplace_back(label->text(), InWindow(label, label->contentsRect()));
+    }
+    for (QRadioButton* radio : window->findChildren<QRadioButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        const QRect text =
+            radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        boxes.emplace_back(radio->text(), InWindow(radio, text));
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->isVisible())
+            boxes.emplace_back(button->text(),
+                               InWindow(button, button->rect().adjusted(4, 4, -4, -4)));
+    }
+    for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, group);
+        boxes.emplace_back(group->title(), InWindow(group, label));
+    }
+    if (auto* bar = window->findChild<QMenuBar*>()) {
+        for (QAction* item : bar->actions()) {
+            if (!item->text().trimmed().isEmpty())
+                boxes.emplace_back(item->text(),
+                                   InWindow(bar, bar->actionGeometry(item).adjusted(1, 1, -1, -1)));
+        }
+    }
+    return boxes;
+}
+
+void ExpectReadable(QWidget* window, const QString& what) {
+    const QImage image = Grab(window);
+    const auto boxes = TextBoxes(window);
+    EXPECT_FALSE(boxes.empty()) << what.toStdString();
+    for (const auto& [text, box] : boxes) {
+        EXPECT_GE(TextContrast(image, box), 4.5)
+            << what.toStdString() << ": \"" << text.toStdString() << "\" at " << box.x() << ","
+            << box.y();
+    }
+}
+
+// A palette as dark desktop themes give it: light text on dark faces.
+QPalette DarkPalette() {
+    QPalette p;
+    const QColor face(53, 53, 53), base(35, 35, 35), text(238, 238, 238);
+    p.setColor(QPalette::Window, face);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, face);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, face);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, QColor(110, 170, 255));
+    p.setColor(QPalette::ToolTipBase, face);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, QColor(160, 160, 160));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+    return p;
+}
+
+class DesktopTest : public WindowTest {
+protected:
+    void ChooseMenuItem(int position) {
+        QMenuBar* bar = window->MenuBar();
+        ClickAt(bar, bar->actionGeometry(bar->actions()[position]).center());
+    }
+    void ChooseHelpItem(const QString& text) {
+        QMenuBar* bar = window->MenuBar();
+        QAction* help = bar->actions()[3];
+        ClickAt(bar, bar->actionGeometry(help).center());
+        QMenu* popup = help->menu();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 5000));
+        for (QAction* item : popup->actions())
+            if (item->text() == text)
+                ClickAt(popup, popup->actionGeometry(item).center());
+    }
+    // A puzzle in play, without waiting for a scramble.
+    void Playing() {
+        dlg->m_bRunning = 1;
+        dlg->StartClock();
+    }
+    // The manual beside the program, as an installed game has it.
+    void PlaceManual() {
+        const QString exe = dir.path() + "/Tavolk";
+        backend.moduleFileName = exe.toStdU16String();
+        QFile::copy(TAVOLK_HELP_FILE, exe + ".chm");
+    }
+    platform::qt::HelpWindow* OpenHelp() {
+        ChooseHelpItem("Help");
+        if (!QTest::qWaitFor([&] { return !backend.ReadingHelp(); }, 15000))
+            return nullptr;
+        platform::qt::HelpWindow* help = backend.Help();
+        if (!help || !QTest::qWaitForWindowExposed(help))
+            return nullptr;
+        return help;
+    }
+    QTemporaryDir dir;
+};
+
+// Each window of the game, under a light and a dark palette.
+enum class Shown { MainWindow, AboutBox, SizeDialog, QuitBox, SolutionBox, HelpWindow };
+
+struct PaletteCase {
+    const char* name;
+    bool dark;
+    Shown shown;
+};
+
+class PaletteTest : public DesktopTest, public ::testing::WithParamInterface<PaletteCase> {
+protected:
+    PaletteTest() : m_saved(QApplication::palette()) {
+        if (GetParam().dark)
+            QApplication::setPalette(DarkPalette());
+    }
+    ~PaletteTest() override { QApplication::setPalette(m_saved); }
+
+private:
+    QPalette m_saved;
+};
+
+TEST_P(PaletteTest, EveryTextStandsOutFromWhatIsBehindIt) {
+    const PaletteCase c = GetParam();
+    PlaceManual();
+    StoreSize(4);
+    Open();
+    const QPalette palette = QApplication::palette();
+    bool looked = false;
+    auto look = [&](QWidget* w) {
+        ExpectReadable(w, c.name);
+        // The window's face is the palette's, not a fixed colour.
+        const QImage image = Grab(w);
+        const QRgb corner = image.pixel(w->width() - 3, w->height() - 3);
+        EXPECT_LT(Contrast(corner, palette.color(QPalette::Window).rgb()), 1.2)
+            << c.name << ": face " << std::hex << corner;
+        looked = true;
+    };
+    BoxAnswerer boxes;
+    boxes.whileOpen = [&](QMessageBox* box) { look(box); };
+    switch (c.shown) {
+        case Shown::MainWindow: {
+            Playing();
+            ExpectReadable(window, c.name);
+            // The board keeps its own colours: black around the cream tiles.
+            const QImage image = Grab(window);
+            const QPoint gap = window->Client()->mapTo(window, QPoint(470, 470));
+            EXPECT_EQ(image.pixel(gap) & 0xFFFFFF, 0u);
+            looked = true;
+            break;
+        }
+        case Shown::AboutBox:
+            WhenModalShown([&](QWidget* d) {
+                look(d);
+                ClickCentre(d->findChild<QPushButton*>());
+            });
+            ChooseHelpItem("About Tavolk");
+            break;
+        case Shown::SizeDialog:
+            WhenModalShown([&](QWidget* d) {
+                look(d);
+                // The chosen size is plain to see: its circle differs from
+                // the others' in pixels that stand out from them.
+                const QImage image = Grab(d);
+                std::vector<QImage> indicators;
+                for (QRadioButton* radio : d->findChildren<QRadioButton*>()) {
+                    QStyleOptionButton option;
+                    option.initFrom(radio);
+                    const QRect r =
+                        InWindow(radio, radio->style()->subElementRect(
+                                            QStyle::SE_RadioButtonIndicator, &option, radio));
+                    indicators.push_back(image.copy(r));
+                }
+                ASSERT_EQ(indicators.size(), 3u);
+                const QImage& chosen = indicators[0];  // 4 x 4
+                for (int k : {1, 2}) {
+                    ASSERT_EQ(indicators[k].size(), chosen.size());
+                    int differing = 0;
+                    for (int y = 0; y < chosen.height(); ++y)
+                        for (int x = 0; x < chosen.width(); ++x)
+                            if (Contrast(chosen.pixel(x, y), indicators[k].pixel(x, y)) >= 3)
+                                ++differing;
+                    EXPECT_GE(differing, 8) << c.name << ": radio " << k;
+                    EXPECT_DOUBLE_EQ(TextContrast(indicators[k], indicators[k].rect()),
+                                     TextContrast(indicators[3 - k], indicators[3 - k].rect()));
+                }
+                ClickCentre(d->findChildren<QPushButton*>().back());  // Cancel
+            });
+            ChooseMenuItem(1);
+            break;
+        case Shown::QuitBox:
+            Playing();
+            boxes.Queue(QMessageBox::No);
+            ChooseMenuItem(0);
+            break;
+        case Shown::SolutionBox:
+            Playing();
+            boxes.Queue(QMessageBox::Yes);
+            boxes.Queue(QMessageBox::Ok);
+            ChooseMenuItem(0);
+            break;
+        case Shown::HelpWindow: {
+            platform::qt::HelpWindow* help = OpenHelp();
+            ASSERT_NE(help, nullptr);
+            QTextBrowser* page = help->Browser();
+            // The page's first lines: the heading, the first paragraph.
+            const QImage image = Grab(help);
+            const QRect top =
+                InWindow(page->viewport(), QRect(0, 0, page->viewport()->width(), 80));
+            EXPECT_GE(TextContrast(image, top), 4.5) << c.name;
+            const QRgb paper = image.pixel(InWindow(page->viewport(), QRect(3, 3, 1, 1)).topLeft());
+            EXPECT_LT(Contrast(paper, palette.color(QPalette::Base).rgb()), 1.2)
+                << c.name << ": page " << std::hex << paper;
+            looked = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(looked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, PaletteTest,
+                         ::testing::Values(PaletteCase{"LightMainWindow", false, Shown::MainWindow},
+                                           PaletteCase{"DarkMainWindow", true, Shown::MainWindow},
+                                           PaletteCase{"LightAboutBox", false, Shown::AboutBox},
+                                           PaletteCase{"DarkAboutBox", true, Shown::AboutBox},
+                                           PaletteCase{"LightSizeDialog", false, Shown::SizeDialog},
+                                           PaletteCase{"DarkSizeDialog", true, Shown::SizeDialog},
+                                           PaletteCase{"LightQuitBox", false, Shown::QuitBox},
+                                           PaletteCase{"DarkQuitBox", true, Shown::QuitBox},
+                                           PaletteCase{"LightSolutionBox", false,
+                                                       Shown::SolutionBox},
+                                           PaletteCase{"DarkSolutionBox", true, Shown::SolutionBox},
+                                           PaletteCase{"LightHelpWindow", false, Shown::HelpWindow},
+                                           PaletteCase{"DarkHelpWindow", true, Shown::HelpWindow}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Dialogs that a window manager treats as dialogs ---
+
+void ExpectDialogWindow(QWidget* d, QWidget* main) {
+    EXPECT_EQ(d->windowType(), Qt::Dialog) << d->windowTitle().toStdString();
+    EXPECT_EQ(d->parentWidget(), main);  // owned: no taskbar entry of its own
+    EXPECT_FALSE(d->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(d->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(d->minimumSize(), d->maximumSize());
+    // Room for the whole caption in a title font, its icon and its buttons.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    const int captionText = QFontMetrics(title).horizontalAdvance(d->windowTitle());
+    EXPECT_GE(d->width(), captionText + 100) << d->windowTitle().toStdString();
+}
+
+// The default button is the one the game names, and the caption fits.
+TEST_F(DesktopTest, DialogsAndBoxesAreDialogsWithTheirOwnDefaultButtons) {
+    Open();
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_NE(window->minimumSize(), window->maximumSize());  // still resizable
+
+    std::vector<std::string> defaults;
+    BoxAnswerer boxes;
+    boxes.whileOpen = [&](QMessageBox* box) {
+        ExpectDialogWindow(box, window);
+        defaults.push_back(
+            box->defaultButton() ? box->defaultButton()->text().remove('&').toStdString() : "none");
+    };
+    auto dialogDefault = [&](QWidget* d) {
+        ExpectDialogWindow(d, window);
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->isDefault())
+                defaults.push_back(b->text().remove('&').toStdString());
+        QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
+    };
+    WhenModalShown(dialogDefault);
+    ChooseMenuItem(1);
+    WhenModalShown(dialogDefault);
+    ChooseHelpItem("About Tavolk");
+    Playing();
+    boxes.Queue(QMessageBox::No);
+    ChooseMenuItem(0);  // "Quit this puzzle?"
+    boxes.Queue(QMessageBox::Yes);
+    boxes.Queue(QMessageBox::Ok);
+    ChooseMenuItem(0);  // and the solution
+    const std::vector<std::string> expected = {"OK", "OK", "Yes", "Yes", "OK"};
+    EXPECT_EQ(defaults, expected);
+}
+
+// Run once more under the GTK platform theme (see tests/CMakeLists.txt),
+// which would make No the default of a yes-or-no box of its own accord.
+TEST_F(DesktopTest, QuitQuestionDefaultsToYesUnderTheDesktopTheme) {
+    const QString theme = qEnvironmentVariable("QT_QPA_PLATFORMTHEME");
+    const int layout = QApplication::style()->styleHint(QStyle::SH_DialogButtonLayout);
+    if (theme == "gtk3" && layout != QDialogButtonBox::GnomeLayout)
+        GTEST_SKIP() << "the GTK platform theme is not installed or found no display";
+    Open();
+    Playing();
+    QString chosen;
+    WhenModalShown([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), "Quit this puzzle?");
+        chosen = box->defaultButton() ? box->defaultButton()->text() : "none";
+        // Enter answers with the default.
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    });
+    BoxAnswerer boxes;
+    boxes.Queue(QMessageBox::Ok);  // the solution, once Enter has said Yes
+    ChooseMenuItem(0);
+    EXPECT_EQ(chosen.remove('&').toStdString(), "Yes");
+    EXPECT_EQ(dlg->m_bRunning, 0);
+}
+
+// Message-box icons come drawn for the screen's density. CTest runs this
+// once more at a device pixel ratio of 2.
+TEST_F(DesktopTest, BoxIconsAreDrawnForTheScreen) {
+    Open();
+    Playing();
+    BoxAnswerer boxes;
+    bool seen = false;
+    boxes.whileOpen = [&](QMessageBox* box) {
+        auto* icon = box->findChild<QLabel*>("qt_msgboxex_icon_label");
+        ASSERT_NE(icon, nullptr);
+        const QPixmap pixmap = icon->pixmap();
+        ASSERT_FALSE(pixmap.isNull());
+        const qreal ratio = box->devicePixelRatio();
+        EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+        EXPECT_EQ(pixmap.size(), pixmap.deviceIndependentSize().toSize() * ratio);
+        seen = true;
+    };
+    boxes.Queue(QMessageBox::No);
+    ChooseMenuItem(0);
+    EXPECT_TRUE(seen);
+}
+
+// --- Screens of every size ---
+
+// CTest runs this on screens of 640 x 480, 800 x 600 and 1024 x 768.
+TEST_F(DesktopTest, MainWindowLiesInsideTheScreen) {
+    if (QGuiApplication::platformName() == "wayland")
+        GTEST_SKIP() << "on Wayland the compositor places windows";
+    Open();
+    const QScreen* screen = window->screen();
+    ASSERT_NE(screen, nullptr);
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(room.contains(frame))
+        << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+        << frame.height() << " on " << room.width() << "x" << room.height();
+    const QPoint formula(screen->geometry().width() / 2 - 218,
+                         screen->geometry().height() / 2 - 270);
+    const QRect asked(formula, window->size() + (frame.size() - window->size()));
+    if (room.contains(QRect(formula, QSize(496, 540)))) {
+        EXPECT_EQ(frame.topLeft(), formula);
+        EXPECT_EQ(window->Client()->size(), QSize(480, 480));
+    } else {
+        // Moved just enough: an edge that fitted stays where it was asked.
+        if (asked.left() >= room.left() && asked.right() <= room.right()) {
+            EXPECT_EQ(frame.left(), formula.x());
+        }
+        EXPECT_EQ(frame.top(),
+                  std::max(room.top(), std::min(formula.y(), room.bottom() + 1 - frame.height())));
+    }
+    // The menu bar can be reached and used.
+    QMenuBar* bar = window->MenuBar();
+    EXPECT_TRUE(room.contains(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
+}
+
+// --- The help window for screen readers ---
+
+TEST_F(DesktopTest, HelpPageIsADocumentWithItsPicturesTold) {
+    PlaceManual();
+    Open();
+    platform::qt::HelpWindow* help = OpenHelp();
+    ASSERT_NE(help, nullptr);
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(help->Browser());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->role(), QAccessible::Document);
+    EXPECT_TRUE(page->state().readOnly);
+    EXPECT_EQ(page->text(QAccessible::Name), "Welcome to Tavolk");
+    QAccessibleTextInterface* text = page->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, text->characterCount());
+    EXPECT_TRUE(all.contains("Welcome to Tavolk")) << all.left(200).toStdString();
+    EXPECT_TRUE(all.contains("The 4 x 4 board reading LETS, HAVE, SOME, FUN"));
+    EXPECT_FALSE(all.contains(QChar::ObjectReplacementCharacter));
+}
+
+}  // namespace
