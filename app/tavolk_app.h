@@ -11,7 +11,3 @@ public:
     static constexpr char16_t kOrganisation[] = u"Quenmore";
     static constexpr char16_t kAppId[] = u"Tavolk.AppID.1.0";
 };
-
-// The help file of the executable at `executable`: beside it, named after
-// it, with the extension "chm".
-std::u16string HelpFileFor(const std::u16string& executable);

@@ -13,6 +13,7 @@
 #include "app/tavolk_app.h"
 #include "benchmarks/board_sizes.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/probe.h"
 #include "window/tavolk_dlg.h"
 
 namespace {
@@ -50,7 +51,7 @@ void BM_ResetBoard_Headless(benchmark::State& state) {
         game.backend.ClearLog();
         state.ResumeTiming();
     }
-    state.SetLabel(std::to_string(game.dlg->m_nSize) + "x" + std::to_string(game.dlg->m_nSize));
+    state.SetLabel(std::to_string(game.dlg->Size()) + "x" + std::to_string(game.dlg->Size()));
 }
 
 // The check after a slide into the corner, at its worst: the gap is in the
@@ -63,10 +64,7 @@ void BM_ResetBoard_Headless(benchmark::State& state) {
 void NoWordBoard(Game& game) {
     CTavolkDlg& dlg = *game.dlg;
     dlg.ResetBoard();
-    for (int r = 0; r < dlg.m_nSize; ++r)
-        for (int c = 0; c < dlg.m_nSize; ++c)
-            if (dlg.m_cells[r][c].nCtrlId != 0)
-                dlg.m_cells[r][c].chLetter = u'Z';
+    CTavolkDlgProbe::LayOut(dlg, std::vector<std::u16string>(6, std::u16string(6, u'Z')));
     game.backend.ClearLog();
 }
 
@@ -80,14 +78,14 @@ void BM_CheckRows_GapInCorner(benchmark::State& state) {
     // would measure the wrong thing.
     if (!game.backend.LogLines("MessageBox ").empty())
         state.SkipWithError("the board counted as solved and opened a report");
-    state.SetLabel(std::to_string(dlg.m_nSize) + "x" + std::to_string(dlg.m_nSize) +
+    state.SetLabel(std::to_string(dlg.Size()) + "x" + std::to_string(dlg.Size()) +
                    ", no row a word");
 }
 
 void BM_RowWordTests(benchmark::State& state) {
     Game game(static_cast<int>(state.range(0)));
     NoWordBoard(game);
-    const int n = game.dlg->m_nSize;
+    const int n = game.dlg->Size();
     // The rows as the check reads them: the last one a letter short.
     std::u16string rows[CTavolkDlg::kTableSize];
     for (int i = 0; i < n; ++i)

@@ -8,13 +8,15 @@
 
 namespace {
 
+// The shipped lists, loaded as the main window loads them.
 struct Game {
     platform::headless::HeadlessBackend backend;
     CTavolkApp app;
     CTavolkDlg dlg;
+    tavolk::WordLists lists;
     Game() : dlg((platform::Backend::SetCurrent(&backend), nullptr)) {
         for (int k = 0; k < 4; ++k)
-            dlg.m_strWords[k] = dlg.LoadWordList(k);
+            lists.Set(k, dlg.LoadWordList(k));
     }
 };
 
@@ -22,7 +24,7 @@ void BM_IsWord(benchmark::State& state, std::u16string text) {
     Game game;
     bool result = false;
     for (auto _ : state) {
-        result = game.dlg.IsWord(text);
+        result = game.lists.IsWord(text);
         benchmark::DoNotOptimize(result);
     }
     state.SetLabel(result ? "word" : "not a word");

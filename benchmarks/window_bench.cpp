@@ -135,7 +135,7 @@ void BM_ResetBoard_Qt(benchmark::State& state) {
         game.dlg->ResetBoard();
         QApplication::processEvents();
     }
-    state.SetLabel(std::to_string(game.dlg->m_nSize) + "x" + std::to_string(game.dlg->m_nSize));
+    state.SetLabel(std::to_string(game.dlg->Size()) + "x" + std::to_string(game.dlg->Size()));
 }
 
 // The offscreen platform remarks on every window that it cannot pass size

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "platform/app.h"
+namespace tavolk {
 
 namespace {
 
@@ -25,10 +25,6 @@ void RandomSource::Seed(std::uint32_t seed) {
         word = x;
     }
     index = kStateWords;
-}
-
-void RandomSource::SeedFromClock() {
-    Seed(static_cast<std::uint32_t>(platform::Time()));
 }
 
 // In place: from i = 176 on, the far word read is one this pass already
@@ -74,3 +70,5 @@ std::int32_t RandomSource::RandomInt(std::int32_t max) {
         r = INT32_MIN;
     return r;
 }
+
+}  // namespace tavolk

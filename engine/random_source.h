@@ -1,9 +1,11 @@
 // The random numbers behind every new puzzle: a Mersenne Twister of 351
-// words. Each operation that needs random numbers makes an instance, seeds it
-// from the calendar clock, draws from it and drops it.
+// words. Each operation that needs random numbers makes an instance, seeds
+// it, draws from it and drops it.
 #pragma once
 
 #include <cstdint>
+
+namespace tavolk {
 
 class RandomSource {
 public:
@@ -11,8 +13,6 @@ public:
 
     // Fills the state from `seed`; the first output regenerates it.
     void Seed(std::uint32_t seed);
-    // Seeds from the low 32 bits of the calendar time in whole seconds.
-    void SeedFromClock();
     std::uint32_t Next32();
     // The next output as y / 2^32: a double in [0, 1).
     double NextUnit();
@@ -27,3 +27,5 @@ public:
 private:
     void Regenerate();
 };
+
+}  // namespace tavolk

@@ -16,18 +16,16 @@ std::u16string CTavolkDlg::OnGetAccessibleName(int ctlId) {
     const int n = m_nSize;
     if (ctlId == 0) {
         return u"Board, " + Decimal(n) + u" by " + Decimal(n) + u", " + kEmptyCell + u" at " +
-               Place(m_nEmptyRow, m_nEmptyCol);
+               Place(m_board.Empty().row, m_board.Empty().col);
     }
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < n; ++c) {
-            const TileSlot& cell = m_cells[r][c];
-            if (cell.nCtrlId != ctlId || cell.chLetter < u'A' || cell.chLetter > u'Z')
-                continue;
-            return std::u16string(1, static_cast<char16_t>(cell.chLetter)) + u", " +
-                   Place(cell.nRow, cell.nCol);
-        }
-    }
-    return {};
+    const tavolk::Cell record{(ctlId - IDC_FIRST_TILE) / 6, (ctlId - IDC_FIRST_TILE) % 6};
+    if (ctlId < IDC_FIRST_TILE || record.row >= n || record.col >= n)
+        return {};
+    const tavolk::TileSlot& cell = m_board.Record(record);
+    if (!cell.bound || cell.chLetter < u'A' || cell.chLetter > u'Z')
+        return {};
+    return std::u16string(1, static_cast<char16_t>(cell.chLetter)) + u", " +
+           Place(cell.nRow, cell.nCol);
 }
 
 // "Row 1: LETS", one line a row; the gap splits its row: "Row 4: FUN, empty cell".
@@ -39,7 +37,7 @@ std::u16string CTavolkDlg::OnGetAccessibleDescription(int ctlId) {
         std::u16string row;
         std::u16string letters;
         for (int c = 0; c < m_nSize; ++c) {
-            if (r == m_nEmptyRow && c == m_nEmptyCol) {
+            if (tavolk::Cell{r, c} == m_board.Empty()) {
                 if (!letters.empty())
                     row += letters + u", ";
                 row += kEmptyCell;

@@ -31,16 +31,14 @@ bool CTavolkDlg::OnCommand(std::uint32_t wParam, std::intptr_t lParam) {
         if (code == BN_DOUBLECLICKED && m_bRunning == 1)
             CheckRows(1);
         if (m_bRunning == 1) {
-            for (int r = 0; r < n; ++r) {
-                for (int c = 0; c < n; ++c) {
-                    const TileSlot& cell = m_cells[r][c];
-                    if (cell.nCtrlId == id) {
-                        SlideTiles(cell.nRow, cell.nCol);
-                        break;
-                    }
-                }
+            // The tile's button is bound to its record; only tiles on the
+            // board move.
+            const tavolk::Cell record{(id - IDC_FIRST_TILE) / 6, (id - IDC_FIRST_TILE) % 6};
+            if (record.row < n && record.col < n && m_board.Record(record).bound) {
+                const tavolk::TileSlot& tile = m_board.Record(record);
+                SlideTiles(tile.nRow, tile.nCol);
             }
-            if (m_nEmptyRow == n - 1 && m_nEmptyCol == n - 1)
+            if (m_board.Empty() == tavolk::Cell{n - 1, n - 1})
                 CheckRows(0);
         }
     } else if (id == ID_EXIT) {

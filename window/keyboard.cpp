@@ -9,8 +9,8 @@ bool CTavolkDlg::OnKeyDown(unsigned vk) {
         return false;
     // The tile on the far side of the gap from the arrow's direction: Left
     // moves the tile right of the gap to the left.
-    int row = m_nEmptyRow;
-    int col = m_nEmptyCol;
+    int row = m_board.Empty().row;
+    int col = m_board.Empty().col;
     switch (vk) {
         case VK_LEFT:
             ++col;
@@ -28,7 +28,10 @@ bool CTavolkDlg::OnKeyDown(unsigned vk) {
             return false;
     }
     // At the board's edge there is no tile on that side, and nothing moves.
-    if (row >= 0 && row < m_nSize && col >= 0 && col < m_nSize)
-        OnCommand(MakeWParam(FindTile(row, col).nCtrlId, BN_CLICKED), 0);
+    if (row >= 0 && row < m_nSize && col >= 0 && col < m_nSize) {
+        const tavolk::Cell record = m_board.FindRecord(row, col);
+        if (m_board.Record(record).bound)
+            OnCommand(MakeWParam(TileId(record), BN_CLICKED), 0);
+    }
     return true;
 }

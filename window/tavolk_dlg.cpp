@@ -16,8 +16,8 @@ CTavolkDlg::~CTavolkDlg() = default;
 
 bool CTavolkDlg::OnInitDialog() {
     m_bmpLetters = LoadBitmap(IDB_LETTERS);
-    for (int k = 0; k < kWordLists; ++k)
-        m_strWords[k] = LoadWordList(k);
+    for (int k = 0; k < tavolk::WordLists::kLists; ++k)
+        m_words.Set(k, LoadWordList(k));
 
     Dialog::OnInitDialog();
 
@@ -51,61 +51,38 @@ bool CTavolkDlg::OnInitDialog() {
     return true;
 }
 
+const tavolk::TileSlot& CTavolkDlg::FindTile(int row, int col) const {
+    return m_board.FindTile(row, col);
+}
+
+// The model lays out the greeting; every tile button is parked out of sight,
+// then each one on the board is shown in its cell.
 void CTavolkDlg::ResetBoard() {
     const int n = m_nSize;
     const int t = m_nTileSize;
-    const int k = m_nSizeIndex;
+    m_board.Reset(n);
 
-    m_nEmptyRow = m_nEmptyCol = n - 1;
-
-    // Parking pass: every record takes its home keys and its button is hidden
-    // out of sight. [5][5] has no button and is left alone.
-    int ctrlId = IDC_FIRST_TILE;
     for (int i = 0; i < kTableSize; ++i) {
         for (int j = 0; j < kTableSize; ++j) {
             if (i == kTableSize - 1 && j == kTableSize - 1)
                 continue;
-            TileSlot& cell = m_cells[i][j];
-            cell.nShowCmd = SW_HIDE;
-            cell.bRepaint = 0;
-            cell.rcCell = cell.rcHome = m_rcParked;
-            cell.nRow = cell.nHomeRow = i;
-            cell.nCol = cell.nHomeCol = j;
-            cell.nCtrlId = ctrlId++;
-            cell.chLetter = 0;
-            MoveWindow(cell.nCtrlId, cell.rcCell.left, cell.rcCell.top, cell.rcCell.Width(),
-                       cell.rcCell.Height(), cell.bRepaint != 0);
-            ShowWindow(cell.nCtrlId, cell.nShowCmd);
-            UpdateWindow(cell.nCtrlId);
+            const int id = TileId({i, j});
+            const Rect& r = m_rcParked;
+            MoveWindow(id, r.left, r.top, r.Width(), r.Height(), false);
+            ShowWindow(id, SW_HIDE);
+            UpdateWindow(id);
         }
     }
 
-    // Greeting pass: the greeting's letters on the board, each button shown
-    // in its cell.
     for (int i = 0; i < n; ++i) {
-        const int y = i * t;
-        m_strSolution[i] = m_strGreeting[k][i];
+        m_strSolution[i] = tavolk::Greeting(n, i);
         for (int j = 0; j < n; ++j) {
-            const int x = j * t;
-            TileSlot& cell = m_cells[i][j];
-            if (i == n - 1 && j == n - 1) {
-                // The empty cell's record: its keys move off the board so that
-                // no lookup by position finds it. Unsigned arithmetic keeps the
-                // ever-growing keys of [5][5] well defined.
-                cell.nRow = static_cast<std::int32_t>(static_cast<std::uint32_t>(cell.nRow) +
-                                                      static_cast<std::uint32_t>(t));
-                cell.nCol = static_cast<std::int32_t>(static_cast<std::uint32_t>(cell.nCol) +
-                                                      static_cast<std::uint32_t>(t));
-                cell.nCtrlId = 0;
+            if (!m_board.Record({i, j}).bound)
                 break;
-            }
-            cell.rcCell = cell.rcHome = Rect{x, y, x + t, y + t};
-            cell.chLetter = m_strSolution[i].at(static_cast<std::size_t>(j));
-            cell.nShowCmd = SW_SHOWNORMAL;
-            cell.bRepaint = 1;
-            MoveWindow(cell.nCtrlId, x, y, t, t, true);
-            ShowWindow(cell.nCtrlId, cell.nShowCmd);
-            UpdateWindow(cell.nCtrlId);
+            const int id = TileId({i, j});
+            MoveWindow(id, j * t, i * t, t, t, true);
+            ShowWindow(id, SW_SHOWNORMAL);
+            UpdateWindow(id);
         }
     }
 

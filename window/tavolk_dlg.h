@@ -1,11 +1,14 @@
-// The main window: the board, its tiles and everything the game keeps.
+// The main window: it shows the board the game model holds, and runs the
+// commands of play, the clock and the profile's counters.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "engine/tile_slot.h"
+#include "engine/board.h"
+#include "engine/puzzle.h"
+#include "engine/word_lists.h"
 #include "platform/dialog.h"
 #include "platform/resources.h"
 #include "resources/resource_ids.h"
@@ -16,17 +19,15 @@ public:
     ~CTavolkDlg() override;
 
     // Sizes of the board and its tiles.
-    static constexpr int kMinSize = 4;
-    static constexpr int kMaxSize = 6;
-    static constexpr int kTableSize = 6;
-    static constexpr int kBoardPixels = 480;
+    static constexpr int kMinSize = tavolk::kMinSize;
+    static constexpr int kMaxSize = tavolk::kMaxSize;
+    static constexpr int kTableSize = tavolk::kTableSize;
+    static constexpr int kBoardPixels = tavolk::kBoardPixels;
     // Placement of the window: outer size, and its offsets from the screen's centre.
     static constexpr int kWindowWidth = 496;
     static constexpr int kWindowHeight = 540;
     static constexpr int kWindowLeftOffset = 218;
     static constexpr int kWindowTopOffset = 270;
-    static constexpr int kWordLists = 4;
-    static constexpr int kShortestWord = 3;
     // The profile section every value of the game lives in.
     static constexpr char16_t kSection[] = u"Tavolk";
     // Menu items whose texts follow the state of play, and the clock's timer.
@@ -35,8 +36,11 @@ public:
     static constexpr std::uintptr_t kClockTimer = 1;
     static constexpr char16_t kStartPuzzleText[] = u"Start Puzzle";
 
-    // --- Board model ---
-    TileSlot& FindTile(int row, int col);
+    // The tile button bound for life to table record [row][col].
+    static int TileId(tavolk::Cell record) { return IDC_FIRST_TILE + 6 * record.row + record.col; }
+
+    // --- Board ---
+    const tavolk::TileSlot& FindTile(int row, int col) const;
     void ResetBoard();
 
     // --- A new puzzle, and the move ---
@@ -82,45 +86,59 @@ public:
     void OnOK() override {}
     void OnCancel() override {}
 
-    // --- State, in declaration order ---
-    platform::Icon m_hIcon;
-    TileSlot m_cells[kTableSize][kTableSize]{};
-    std::int32_t m_nSize = 0;
-    std::int32_t m_nSizeIndex = 0;
+    // --- What the window shows, for the application and its tests ---
+    const tavolk::Board& Board() const { return m_board; }
+    const tavolk::WordLists& Words() const { return m_words; }
+    int Size() const { return m_nSize; }
+    int TileSize() const { return m_nTileSize; }
+    // Row r of the words the puzzle was made of (the greeting's rows between
+    // puzzles).
+    const std::u16string& Solution(int row) const { return m_strSolution[row]; }
+    // The clock's text as the last tick left it: "     " before any puzzle.
+    const std::u16string& ClockText() const { return m_strClock; }
+    const platform::Bitmap& Letters() const { return m_bmpLetters; }
+    const platform::Icon& AppIcon() const { return m_hIcon; }
+
+    // 1 while a puzzle is in play, 0 otherwise.
     std::int32_t m_bRunning = 0;
-    platform::Bitmap m_bmpLetters;
-    std::int32_t m_nWordCount[kWordLists] = {647, 2557, 5147, 8332};
-    std::int32_t m_nWordChars[kWordLists] = {1941, 10228, 25735, 49992};
-    std::u16string m_strWords[kWordLists];
-    std::u16string m_strSolution[kTableSize];
-    std::u16string m_strGreeting[3][kTableSize] = {
-        {u"LETS", u"HAVE", u"SOME", u"FUN ", u" ", u" "},
-        {u"THESE", u"WORDS", u"MAYBE", u"BEING", u"EASY ", u" "},
-        {u"CRAFTY", u"PEOPLE", u"LIKING", u"TAVOLK", u"PUZZLE", u"WORDS "},
-    };
-    std::int32_t m_nEmptyRow = 0;
-    std::int32_t m_nEmptyCol = 0;
-    std::int32_t m_nTileSize = 0;
-    std::int32_t m_nStripCellWidth = 68;
-    std::int32_t m_nStripCellHeight = 68;
-    platform::Rect m_rcParked{600, 600, 601, 601};
-    std::int64_t m_tStart = 0;
-    std::u16string m_strClock;
 
 protected:
     bool OnCmdMsg(int id) override;
 
 private:
-    bool HasWordsForSize() const;
-    void MoveIntoEmptyCell(TileSlot& tile);
+    // Tests set up boards through it.
+    friend struct CTavolkDlgProbe;
+
+    // Moves each tile that moved to its new cell and shows it there before
+    // the next moves.
+    void ShowMoves(const std::vector<tavolk::Move>& moves);
     // Asks "Quit this puzzle?"; true on Yes.
     bool AskToQuit();
     // A puzzle given up: the clock stops, the solution is shown, the
     // abandoned puzzle counted and the greeting laid out.
     void StopPuzzle();
+
+    platform::Icon m_hIcon;
+    tavolk::Board m_board;
+    tavolk::WordLists m_words;
+    std::int32_t m_nSize = 0;
+    std::int32_t m_nSizeIndex = 0;
+    std::int32_t m_nTileSize = 0;
+    platform::Bitmap m_bmpLetters;
+    std::int32_t m_nStripCellWidth = 68;
+    std::int32_t m_nStripCellHeight = 68;
+    std::u16string m_strSolution[kTableSize];
+    // The puzzle in play: its words and the slides that scrambled it.
+    tavolk::Puzzle m_puzzle;
+    platform::Rect m_rcParked{600, 600, 601, 601};
+    std::int64_t m_tStart = 0;
+    std::u16string m_strClock;
 };
 
 // An integer in decimal.
 std::u16string Decimal(std::int64_t value);
 // Elapsed seconds as hours within the day, minutes and seconds: "01:02:05".
 std::u16string FormatElapsed(std::int64_t seconds);
+// The help file of the executable at `executable`: beside it, named after
+// it, with the extension "chm".
+std::u16string HelpFileFor(const std::u16string& executable);

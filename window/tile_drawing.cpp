@@ -10,20 +10,15 @@ constexpr int kStripCellStride = 68;
 void CTavolkDlg::OnDrawItem(int nIDCtl, DrawItemStruct& item) {
     if (nIDCtl < IDC_FIRST_TILE || nIDCtl > IDC_LAST_TILE || !item.dc)
         return;
-    for (auto& row : m_cells) {
-        for (const TileSlot& cell : row) {
-            if (cell.nCtrlId != nIDCtl)
-                continue;
-            // Only A to Z have images; anything else would read outside the
-            // strip, so the tile keeps its black background.
-            if (cell.chLetter >= u'A' && cell.chLetter <= u'Z') {
-                const int t = m_nTileSize;
-                const int sx = static_cast<int>(cell.chLetter - u'A') * kStripCellStride;
-                item.dc->StretchBlt(1, 1, t - 2, t - 2, m_bmpLetters, sx, 0, m_nStripCellWidth,
-                                    m_nStripCellHeight);
-            }
-            break;
-        }
+    const tavolk::TileSlot& cell =
+        m_board.Record({(nIDCtl - IDC_FIRST_TILE) / 6, (nIDCtl - IDC_FIRST_TILE) % 6});
+    // Only A to Z have images; anything else would read outside the strip,
+    // so the tile keeps its black background.
+    if (cell.bound && cell.chLetter >= u'A' && cell.chLetter <= u'Z') {
+        const int t = m_nTileSize;
+        const int sx = static_cast<int>(cell.chLetter - u'A') * kStripCellStride;
+        item.dc->StretchBlt(1, 1, t - 2, t - 2, m_bmpLetters, sx, 0, m_nStripCellWidth,
+                            m_nStripCellHeight);
     }
 }
 

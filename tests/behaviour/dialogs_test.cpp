@@ -1,7 +1,7 @@
 // The board size dialog, the About box and the help command.
-#include "app/about_dlg.h"
+#include "window/about_dlg.h"
 #include "platform/app.h"
-#include "settings/settings_dlg.h"
+#include "window/settings_dlg.h"
 #include "tests/behaviour/fixture.h"
 
 namespace {
@@ -35,7 +35,7 @@ class SizeDialogTest : public GameTest, public ::testing::WithParamInterface<Siz
 TEST_P(SizeDialogTest, ANewSizeIsStoredAndLaidOutAtOnce) {
     const SizeCase& s = GetParam();
     Open(s.stored);
-    const int before = dlg->m_nSize;
+    const int before = dlg->Size();
     int opened = 0;
     backend.QueueModalStep([&](Dialog& d) {
         opened = d.GetCheckedRadioButton(IDC_SIZE4, IDC_SIZE6);
@@ -51,16 +51,15 @@ TEST_P(SizeDialogTest, ANewSizeIsStoredAndLaidOutAtOnce) {
 
     EXPECT_EQ(backend.LogLines("CreateDialog"), std::vector<std::string>{"CreateDialog 147"});
     EXPECT_EQ(opened, s.opensWith);
-    EXPECT_EQ(dlg->m_nSize, s.size);
-    EXPECT_EQ(dlg->m_nSizeIndex, s.size - 4);
-    EXPECT_EQ(dlg->m_nTileSize, 480 / s.size);
+    EXPECT_EQ(dlg->Size(), s.size);
+    EXPECT_EQ(dlg->TileSize(), 480 / s.size);
     EXPECT_EQ(backend.ProfileValue(kSizeKey), s.written ? s.written : s.stored);
     EXPECT_EQ(backend.LogLines("WriteProfileInt").size(), s.written ? 1u : 0u);
     // A new size lays out its greeting; anything else leaves the board alone.
     EXPECT_EQ(backend.LogLines("MoveWindow").empty(), s.size == before);
     EXPECT_TRUE(backend.LogLines("SetWindowPos").empty());
     EXPECT_EQ(BoardFault(), "");
-    EXPECT_EQ(dlg->m_nEmptyRow, s.size - 1);
+    EXPECT_EQ(dlg->Board().Empty().row, s.size - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +107,7 @@ TEST_P(SizeDuringPlayTest, GivesThePuzzleUpOnlyWhenTheAnswerIsYes) {
                                "MessageBox 0x30 \"Tavolk\" \"The original solution is:\nNOTE\n"
                                "LAST\nRAIN\nDOG\n\""}));
         EXPECT_EQ(Counter(u"unsolved"), 3);
-        EXPECT_EQ(dlg->m_nSize, 5);
+        EXPECT_EQ(dlg->Size(), 5);
         EXPECT_EQ(backend.ProfileValue(kSizeKey), 5);
         EXPECT_EQ(dlg->m_bRunning, 0);
         EXPECT_FALSE(window->HasTimer(1));
@@ -117,7 +116,7 @@ TEST_P(SizeDuringPlayTest, GivesThePuzzleUpOnlyWhenTheAnswerIsYes) {
     } else {
         EXPECT_EQ(Boxes(), std::vector<std::string>{kQuit});
         EXPECT_EQ(Counter(u"unsolved"), 2);
-        EXPECT_EQ(dlg->m_nSize, 4);
+        EXPECT_EQ(dlg->Size(), 4);
         EXPECT_EQ(backend.ProfileValue(kSizeKey), std::nullopt);
         EXPECT_EQ(dlg->m_bRunning, 1);
         EXPECT_TRUE(window->HasTimer(1));

@@ -59,16 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DrawingTest, FacesFollowTheRecordsLetter) {
     CTavolkDlg& d = Open(4);
-    d.m_cells[0][0].chLetter = u'A';
-    d.m_cells[0][1].chLetter = u'Z';
+    const std::u16string words[6] = {u"AZTS", u"HAVE", u"SOME", u"FUN"};
+    CTavolkDlgProbe::Board(d).LayOut(words);
     EXPECT_EQ(PaintOf(1050).back(), "Draw 1050 StretchBlt 1 1 118 118 from 0 0 68 68");
     EXPECT_EQ(PaintOf(1051).back(), "Draw 1051 StretchBlt 1 1 118 118 from 1700 0 68 68");
 }
 
 TEST_F(DrawingTest, NothingIsDrawnOutsideTheTileIds) {
     CTavolkDlg& d = Open(6);
-    // Every record is searched, so even an ID a record holds is refused.
-    d.m_cells[0][0].nCtrlId = 1049;
     for (int id : {0, 1049, 1085, 2000, -1}) {
         CountingCanvas canvas;
         platform::DrawItemStruct item{id, &canvas, {0, 0, 80, 80}};
@@ -85,7 +83,9 @@ TEST_F(DrawingTest, NothingIsDrawnOutsideTheTileIds) {
 TEST_F(DrawingTest, LetterOutsideTheAlphabetLeavesTheTileBlack) {
     CTavolkDlg& d = Open(4);
     for (std::uint32_t letter : {0u, u'@' + 0u, u'[' + 0u, u'a' + 0u, u' ' + 0u, 0x100u + 'A'}) {
-        d.m_cells[1][1].chLetter = letter;
+        std::u16string words[6] = {u"LETS", u"HAVE", u"SOME", u"FUN"};
+        words[1][1] = static_cast<char16_t>(letter);
+        CTavolkDlgProbe::Board(d).LayOut(words);
         const auto draws = PaintOf(1057);
         ASSERT_EQ(draws.size(), 1u) << letter;
         EXPECT_EQ(draws[0], "Draw 1057 FillRect 0 0 120 120 rgb 0 0 0");
@@ -95,15 +95,15 @@ TEST_F(DrawingTest, LetterOutsideTheAlphabetLeavesTheTileBlack) {
 TEST_F(DrawingTest, MissingStripLeavesTilesBlackAndTheGameGoesOn) {
     backend.RemoveResource("BITMAP", 129);
     CTavolkDlg& d = Open(5);
-    EXPECT_TRUE(d.m_bmpLetters.IsNull());
+    EXPECT_TRUE(d.Letters().IsNull());
     EXPECT_EQ(PaintOf(1050).back(), "Draw 1050 StretchBlt 1 1 94 94 from null 1292 0 68 68");
-    EXPECT_EQ(d.m_nSize, 5);
+    EXPECT_EQ(d.Size(), 5);
 }
 
 TEST_F(DrawingTest, DamagedStripIsTreatedAsMissing) {
     backend.ReplaceResource("BITMAP", 129, {'B', 'M', 1, 2, 3});
     CTavolkDlg& d = Open(4);
-    EXPECT_TRUE(d.m_bmpLetters.IsNull());
+    EXPECT_TRUE(d.Letters().IsNull());
 }
 
 TEST_F(DrawingTest, EveryColourRequestGetsTheBlackBrush) {
@@ -127,7 +127,7 @@ TEST_F(DrawingTest, MinimisedWindowShowsItsIconCentred) {
 TEST_F(DrawingTest, DestroyingTheWindowReleasesTheStrip) {
     CTavolkDlg& d = Open(4);
     backend.Close(d);
-    EXPECT_TRUE(d.m_bmpLetters.IsNull());
+    EXPECT_TRUE(d.Letters().IsNull());
     dlg.reset();
 }
 

@@ -10,41 +10,49 @@
 
 #include "app/tavolk_app.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/probe.h"
 #include "window/tavolk_dlg.h"
 
-// The first broken rule of the board model, or "" when all hold: the size
-// members in step, every cell but the empty one holding exactly one tile,
-// the empty cell's record never found, and each tile's button shown at its
-// cell.
+// The first broken rule of the board as the window shows it, or "" when all
+// hold: every cell but the empty one holding exactly one tile, the empty
+// cell's record never found, and each tile's button shown at its cell.
 inline std::string BoardFault(const CTavolkDlg& d, const platform::headless::HeadlessWindow& w) {
-    const int n = d.m_nSize;
-    const int t = d.m_nTileSize;
-    if (n < 4 || n > 6 || d.m_nSizeIndex != n - 4 || t != 480 / n)
-        return "size members out of step";
-    if (d.m_nEmptyRow < 0 || d.m_nEmptyRow >= n || d.m_nEmptyCol < 0 || d.m_nEmptyCol >= n)
+    const int n = d.Size();
+    const int t = d.TileSize();
+    const tavolk::Board& b = d.Board();
+    if (n < 4 || n > 6 || b.Size() != n || t != 480 / n)
+        return "size out of step";
+    const tavolk::Cell gap = b.Empty();
+    if (gap.row < 0 || gap.row >= n || gap.col < 0 || gap.col >= n)
         return "empty cell off the board";
-    const TileSlot& empty = d.m_cells[n - 1][n - 1];
-    if (empty.nCtrlId != 0 || (empty.nRow >= 0 && empty.nRow < n))
+    const tavolk::TileSlot& empty = b.Record({n - 1, n - 1});
+    if (empty.bound || (empty.nRow >= 0 && empty.nRow < n))
         return "the empty cell's record can be found";
     int seen[6][6] = {};
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            const TileSlot& cell = d.m_cells[i][j];
-            if (cell.nCtrlId == 0)
+    for (int i = 0; i < 6; ++i) {
+        for (int j = 0; j < 6; ++j) {
+            if (i == 5 && j == 5)
                 continue;
+            const int id = CTavolkDlg::TileId({i, j});
+            const platform::headless::ControlState* button = w.Control(id);
+            const tavolk::TileSlot& cell = b.Record({i, j});
+            if (i >= n || j >= n || !cell.bound) {
+                if (button && button->visible)
+                    return "button " + std::to_string(id) + " shown off the board";
+                continue;
+            }
             if (cell.nRow < 0 || cell.nRow >= n || cell.nCol < 0 || cell.nCol >= n)
-                return "tile " + std::to_string(cell.nCtrlId) + " off the board";
+                return "tile " + std::to_string(id) + " off the board";
             ++seen[cell.nRow][cell.nCol];
-            const platform::headless::ControlState* button = w.Control(cell.nCtrlId);
             const platform::Rect at{cell.nCol * t, cell.nRow * t, (cell.nCol + 1) * t,
                                     (cell.nRow + 1) * t};
             if (!button || !button->visible || !(button->rect == at))
-                return "button " + std::to_string(cell.nCtrlId) + " not shown at its cell";
+                return "button " + std::to_string(id) + " not shown at its cell";
         }
     }
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)
-            if (seen[r][c] != (r == d.m_nEmptyRow && c == d.m_nEmptyCol ? 0 : 1))
+            if (seen[r][c] != (tavolk::Cell{r, c} == gap ? 0 : 1))
                 return "cell " + std::to_string(r) + "," + std::to_string(c) + " holds " +
                        std::to_string(seen[r][c]) + " tiles";
     return "";
@@ -80,9 +88,9 @@ protected:
     // The board as the tiles show it, row by row; the empty cell is '.'.
     std::string BoardText() const {
         std::string text;
-        for (int r = 0; r < dlg->m_nSize; ++r) {
-            for (int c = 0; c < dlg->m_nSize; ++c) {
-                if (r == dlg->m_nEmptyRow && c == dlg->m_nEmptyCol) {
+        for (int r = 0; r < dlg->Size(); ++r) {
+            for (int c = 0; c < dlg->Size(); ++c) {
+                if (r == dlg->Board().Empty().row && c == dlg->Board().Empty().col) {
                     text += '.';
                     continue;
                 }
@@ -106,7 +114,7 @@ protected:
         Command(id, platform::BN_DOUBLECLICKED);
     }
     // The control ID of the tile standing at (row, col).
-    int TileAt(int row, int col) { return dlg->FindTile(row, col).nCtrlId; }
+    int TileAt(int row, int col) { return CTavolkDlg::TileId(dlg->Board().FindRecord(row, col)); }
 
     // A puzzle in play whose tiles all stand at home and spell `rows` (the
     // last row one letter short), as if the scramble had undone itself; the
@@ -115,14 +123,12 @@ protected:
         if (solution.empty())
             solution = rows;
         dlg->ResetBoard();
-        for (int r = 0; r < dlg->m_nSize; ++r) {
-            dlg->m_strSolution[r] = solution[r];
-            for (int c = 0; c < dlg->m_nSize; ++c) {
-                TileSlot& cell = dlg->m_cells[r][c];
-                if (cell.nCtrlId != 0)
-                    cell.chLetter = rows[r][c];
-            }
+        std::u16string words[6];
+        for (int r = 0; r < dlg->Size(); ++r) {
+            words[r] = rows[r];
+            CTavolkDlgProbe::SetSolution(*dlg, r, solution[r]);
         }
+        CTavolkDlgProbe::Board(*dlg).LayOut(words);
         dlg->m_bRunning = 1;
         dlg->StartClock();
     }

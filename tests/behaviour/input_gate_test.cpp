@@ -24,8 +24,8 @@ protected:
     }
     // The tile beside the gap, which a click would slide.
     int TileBesideGap() {
-        const int c = dlg->m_nEmptyCol;
-        return TileAt(dlg->m_nEmptyRow, c > 0 ? c - 1 : c + 1);
+        const int c = dlg->Board().Empty().col;
+        return TileAt(dlg->Board().Empty().row, c > 0 ? c - 1 : c + 1);
     }
     // Starts a puzzle; `input` arrives while the tiles shuffle.
     void StartWith(std::function<void()> input) {

@@ -309,8 +309,8 @@ TEST_F(PlayTest, ConfirmedStopEndsTheClockShowsTheWordsThenCounts) {
             ++next;
     EXPECT_EQ(next, steps.size());
     EXPECT_EQ(window->MenuText(5), u"      ");
-    EXPECT_EQ(dlg->m_strClock, u"00:00:02");  // a stop leaves the last tick's text
-    EXPECT_EQ(dlg->m_strSolution[0], u"LETS");
+    EXPECT_EQ(dlg->ClockText(), u"00:00:02");  // a stop leaves the last tick's text
+    EXPECT_EQ(dlg->Solution(0), u"LETS");
 }
 
 struct ClockCase {
@@ -339,17 +339,18 @@ TEST_F(PlayTest, MenuTextsFollowThePuzzleAndTheClockFollowsTheCalendar) {
     EXPECT_EQ(window->MenuText(5), eleven);
 
     StartPuzzle();
+    const std::int64_t started = platform::Time();  // the clock starts after the scramble
     EXPECT_EQ(window->MenuText(0), u"Stop Puzzle");
     EXPECT_EQ(window->MenuText(5), u"00:00:00");
-    EXPECT_EQ(dlg->m_strClock, u"     ");  // unchanged until the first tick
+    EXPECT_EQ(dlg->ClockText(), u"     ");  // unchanged until the first tick
     backend.AdvanceTime(3'725'000);
     EXPECT_EQ(window->MenuText(5), u"01:02:05");
 
     // The computer's clock set back, then a day ahead: the next tick shows it.
-    backend.SetCalendarTime(dlg->m_tStart - 5);
+    backend.SetCalendarTime(started - 5);
     backend.AdvanceTime(1'000);
     EXPECT_EQ(window->MenuText(5), u"00:00:-4");
-    backend.SetCalendarTime(dlg->m_tStart + 86400 + 61);
+    backend.SetCalendarTime(started + 86400 + 61);
     backend.AdvanceTime(1'000);
     EXPECT_EQ(window->MenuText(5), u"00:01:02");
     EXPECT_EQ(window->MenuText(6), u" ");
@@ -358,10 +359,10 @@ TEST_F(PlayTest, MenuTextsFollowThePuzzleAndTheClockFollowsTheCalendar) {
     backend.QueueAnswer(IDYES);
     StartPuzzle();
     EXPECT_EQ(window->MenuText(5), u"      ");
-    const std::u16string clock = dlg->m_strClock;
+    const std::u16string clock = dlg->ClockText();
     backend.ClearLog();
     dlg->OnTimer(1);
-    EXPECT_EQ(dlg->m_strClock, clock);
+    EXPECT_EQ(dlg->ClockText(), clock);
     EXPECT_TRUE(backend.LogLines("ModifyMenu").empty());
     EXPECT_EQ(window->MenuText(6), u" ");
 }

@@ -72,7 +72,7 @@ protected:
         StartPuzzle();
         Scramble s;
         for (int r = 0; r < size; ++r)
-            s.words.push_back(dlg->m_strSolution[r]);
+            s.words.push_back(dlg->Solution(r));
         s.board = BoardText();
         // The moves after the reset's own, which ends with its invalidation.
         bool reset = false;
@@ -95,19 +95,19 @@ TEST_P(PuzzleBySizeTest, ScrambleIsTheOneTheClockDetermines) {
         const Scramble s = Start(n, clock);
 
         // Words: one draw per row from a generator seeded with the clock.
-        RandomSource words;
+        tavolk::RandomSource words;
         words.Seed(static_cast<std::uint32_t>(clock));
         for (int r = 0; r < n; ++r) {
             const int k = r < n - 1 ? n - 3 : n - 4;
             const std::u16string expected =
-                dlg->WordAt(k, words.RandomInt(dlg->m_nWordCount[k] - 1));
+                dlg->WordAt(k, words.RandomInt(dlg->Words().Count(k) - 1));
             EXPECT_EQ(s.words[r], expected);
             EXPECT_EQ(s.words[r].size(), static_cast<std::size_t>(r < n - 1 ? n : n - 1));
             EXPECT_TRUE(dlg->IsWord(s.words[r]));
         }
 
         // The board: 12 * N rounds of a column slide and a row slide.
-        RandomSource scramble;
+        tavolk::RandomSource scramble;
         scramble.Seed(static_cast<std::uint32_t>(clock));
         ModelBoard model(n);
         for (int round = 0; round < 12 * n; ++round) {
@@ -197,7 +197,7 @@ TEST_P(SlideTest, TilesMoveOneCellEachNearestFirst) {
     dlg->SlideTiles(s.target.first, s.target.second);
 
     EXPECT_EQ(backend.LogLines("MoveWindow"), s.moves);
-    EXPECT_EQ(std::make_pair(dlg->m_nEmptyRow, dlg->m_nEmptyCol), s.empty);
+    EXPECT_EQ(std::make_pair(dlg->Board().Empty().row, dlg->Board().Empty().col), s.empty);
     EXPECT_EQ(platform::GetTickCount64() - start, 30u);
     EXPECT_EQ(BoardFault(), "");
 }
@@ -232,19 +232,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlideTest,
 TEST_F(GameTest, RandomSlidesKeepTheBoardWhole) {
     for (const int n : {4, 5, 6}) {
         Open(n);
-        std::map<int, std::uint32_t> letters;
-        for (const auto& row : dlg->m_cells)
-            for (const TileSlot& cell : row)
-                letters[cell.nCtrlId] = cell.chLetter;
-        RandomSource random;
+        std::map<int, std::u16string> names;
+        for (int id = 1050; id <= 1084; ++id)
+            names[id] = dlg->OnGetAccessibleName(id).substr(0, 1);
+        tavolk::RandomSource random;
         random.Seed(static_cast<std::uint32_t>(n));
         for (int i = 0; i < 2000; ++i) {
             dlg->SlideTiles(random.RandomInt(n), random.RandomInt(n));
             ASSERT_EQ(BoardFault(), "") << "after slide " << i;
         }
-        for (const auto& row : dlg->m_cells)
-            for (const TileSlot& cell : row)
-                EXPECT_EQ(letters[cell.nCtrlId], cell.chLetter);
+        // Every tile still shows its own letter.
+        for (int id = 1050; id <= 1084; ++id)
+            EXPECT_EQ(dlg->OnGetAccessibleName(id).substr(0, 1), names[id]) << id;
     }
 }
 
@@ -259,19 +258,21 @@ TEST_F(GameTest, WithoutItsWordListsNoPuzzleStarts) {
     EXPECT_TRUE(backend.LogLines("SetTimer").empty());
     EXPECT_EQ(window->MenuText(0), u"Start Puzzle");
     // The other sizes draw from other lists and still work.
-    dlg->m_nSize = 6;
-    dlg->m_nSizeIndex = 2;
-    dlg->m_nTileSize = 80;
+    CTavolkDlgProbe::SetSize(*dlg, 6);
     StartPuzzle();
     EXPECT_EQ(dlg->m_bRunning, 1);
 }
 
-TEST_F(GameTest, AShortenedWordListMakesNoPuzzle) {
+// A list holds as many words as its text: a short one still makes puzzles,
+// from the words it has.
+TEST_F(GameTest, AShortenedWordListMakesPuzzlesFromItsWords) {
     backend.ReplaceResource("WORDS", 135, {'A', 'B', 'S', 'Z', 'O', 'O'});
     Open(4);
     StartPuzzle();
-    EXPECT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(dlg->m_bRunning, 0);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(dlg->m_bRunning, 1);
+    EXPECT_TRUE(dlg->Solution(3) == u"ABS" || dlg->Solution(3) == u"ZOO");
+    EXPECT_EQ(BoardFault(), "");
 }
 
 }  // namespace

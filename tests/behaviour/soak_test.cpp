@@ -213,7 +213,7 @@ private:
         m_dlg = std::make_unique<CTavolkDlg>();
         m_app.m_pMainWnd = m_dlg.get();
         m_window = m_backend.Open(*m_dlg);
-        m_trail = {{m_dlg->m_nSize - 1, m_dlg->m_nSize - 1}};
+        m_trail = {{m_dlg->Size() - 1, m_dlg->Size() - 1}};
     }
 
     // The gap's places since the last reset: a slide back to the one before
@@ -221,8 +221,8 @@ private:
     void NoteSlide() {
         for (; m_logSeen < m_backend.LogLines().size(); ++m_logSeen)
             if (m_backend.LogLines()[m_logSeen].find(" 600 600 1 1 ") != std::string::npos)
-                m_trail = {{m_dlg->m_nSize - 1, m_dlg->m_nSize - 1}};
-        const std::pair<int, int> gap{m_dlg->m_nEmptyRow, m_dlg->m_nEmptyCol};
+                m_trail = {{m_dlg->Size() - 1, m_dlg->Size() - 1}};
+        const std::pair<int, int> gap{m_dlg->Board().Empty().row, m_dlg->Board().Empty().col};
         if (m_trail.size() >= 2 && gap == m_trail[m_trail.size() - 2])
             m_trail.pop_back();
         else if (gap != m_trail.back())
@@ -245,7 +245,7 @@ private:
             case Kind::Rewind:
                 for (int k = 0; k < e.value && m_dlg->m_bRunning == 1 && m_trail.size() >= 2; ++k) {
                     const auto [r, c] = m_trail[m_trail.size() - 2];
-                    command(m_dlg->FindTile(r, c).nCtrlId, BN_CLICKED);
+                    command(CTavolkDlg::TileId(m_dlg->Board().FindRecord(r, c)), BN_CLICKED);
                 }
                 break;
             case Kind::Command:
@@ -304,7 +304,7 @@ private:
         const int solved = Counter(u"solved");
         const int unsolved = Counter(u"unsolved");
         const int storedSize = Counter(u"size");
-        const int size = m_dlg->m_nSize;
+        const int size = m_dlg->Size();
         starts += (e.kind == Kind::Command || e.kind == Kind::Click) &&
                   e.value == ID_START_PUZZLE && !playing;
 
@@ -493,7 +493,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SoakTest, ::testing::Values(4, 5, 6),
 // A rule broken on purpose: the run fails, and the events it prints are few.
 TEST(Soak, ABrokenRuleIsReportedWithAShortReproduction) {
     const ExtraRule neverLeavesTheTopRow = [](const CTavolkDlg& d) {
-        return d.m_cells[0][0].nRow != 0 ? std::string("tile 1050 left the top row") : "";
+        return d.Board().Record({0, 0}).nRow != 0 ? std::string("tile 1050 left the top row") : "";
     };
     const Outcome outcome = SoakRun(4, 1, 5'000, neverLeavesTheTopRow);
     ASSERT_TRUE(outcome.failure);

@@ -19,8 +19,8 @@ class SizeClampTest : public GameTest, public ::testing::WithParamInterface<Clam
 TEST_P(SizeClampTest, StoredSizeIsClampedForUseAndNeverWrittenBack) {
     const ClampCase& c = GetParam();
     CTavolkDlg& d = Open(c.stored);
-    EXPECT_EQ(d.m_nSize, c.size);
-    EXPECT_EQ(d.m_nTileSize, 480 / c.size);
+    EXPECT_EQ(d.Size(), c.size);
+    EXPECT_EQ(d.TileSize(), 480 / c.size);
     EXPECT_EQ(backend.LogLines("GetProfileInt Quenmore/Tavolk/Tavolk/size").size(), 1u);
     EXPECT_TRUE(backend.LogLines("WriteProfileInt").empty());
     EXPECT_EQ(backend.ProfileValue(kSizeKey), c.stored);
@@ -80,28 +80,24 @@ TEST_F(GameTest, InitialisationLoadsEverythingBeforeLayingOutTheBoard) {
     EXPECT_LT(at("SetIcon small 128"), at("GetProfileInt"));
     EXPECT_LT(at("GetProfileInt"), at("SetWindowPos"));
     EXPECT_LT(at("SetWindowPos"), at("MoveWindow 1050"));
-    EXPECT_EQ(d.m_strClock, u"     ");
+    EXPECT_EQ(d.ClockText(), u"     ");
     EXPECT_EQ(d.m_bRunning, 0);
-    EXPECT_FALSE(d.m_bmpLetters.IsNull());
-    EXPECT_FALSE(d.m_hIcon.IsNull());
-    EXPECT_EQ(window->BigIcon(), d.m_hIcon);
-    EXPECT_EQ(window->SmallIcon(), d.m_hIcon);
-    EXPECT_EQ(d.OnQueryDragIcon(), d.m_hIcon);
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(d.m_strWords[k].size(), std::size_t(d.m_nWordChars[k]));
+    EXPECT_FALSE(d.Letters().IsNull());
+    EXPECT_FALSE(d.AppIcon().IsNull());
+    EXPECT_EQ(window->BigIcon(), d.AppIcon());
+    EXPECT_EQ(window->SmallIcon(), d.AppIcon());
+    EXPECT_EQ(d.OnQueryDragIcon(), d.AppIcon());
+    const std::vector<int> counts = {d.Words().Count(0), d.Words().Count(1), d.Words().Count(2),
+                                     d.Words().Count(3)};
+    EXPECT_EQ(counts, (std::vector<int>{647, 2557, 5147, 8332}));
 }
 
-TEST_F(GameTest, ConstructionSetsTheFixedValues) {
+TEST_F(GameTest, ConstructionLoadsNothingBeforeTheWindowOpens) {
     CTavolkDlg d;
-    EXPECT_EQ(d.m_nSize, 0);
-    EXPECT_EQ(d.m_nStripCellWidth, 68);
-    EXPECT_EQ(d.m_nStripCellHeight, 68);
-    EXPECT_EQ(d.m_rcParked, (platform::Rect{600, 600, 601, 601}));
-    EXPECT_TRUE(d.m_strWords[0].empty());
-    EXPECT_TRUE(d.m_strClock.empty());
-    EXPECT_EQ(d.m_cells[3][3].nCtrlId, 0);
-    EXPECT_EQ(d.m_strGreeting[0][3], u"FUN ");
-    EXPECT_EQ(d.m_strGreeting[2][5], u"WORDS ");
+    EXPECT_EQ(d.Size(), 0);
+    EXPECT_EQ(d.Words().Count(0), 0);
+    EXPECT_TRUE(d.ClockText().empty());
+    EXPECT_EQ(d.m_bRunning, 0);
 }
 
 TEST_F(GameTest, ApplicationRunsTheMainWindowAndEndsWithIt) {

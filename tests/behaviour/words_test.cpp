@@ -1,4 +1,5 @@
-// The four built-in word lists and the word test.
+// The four built-in word lists as the game loads them, and the word test
+// on them. The lists' own rules are tested in tests/engine.
 #include "platform/app.h"
 #include "tests/behaviour/fixture.h"
 
@@ -12,31 +13,32 @@ struct ListFacts {
 constexpr ListFacts kLists[] = {
     {3, u"ABS", u"ZOO"}, {4, u"ABBE", u"ZOOS"}, {5, u"ABACI", u"ZOOMS"}, {6, u"ABACUS", u"ZYGOTE"}};
 
-TEST_F(GameTest, ShippedListsHoldSortedUpperCaseWordsOfTheDeclaredCounts) {
-    CTavolkDlg d;  // the counts are fixed at construction
+TEST_F(GameTest, ShippedListsHoldSortedUpperCaseWords) {
+    CTavolkDlg& d = Open();
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE("list " + std::to_string(k));
         const auto bytes = platform::FindEmbeddedResource("WORDS", 135 + k);
         ASSERT_TRUE(bytes.has_value());
         const std::size_t length = static_cast<std::size_t>(kLists[k].length);
-        EXPECT_EQ(bytes->size(), std::size_t(d.m_nWordChars[k]));
-        EXPECT_EQ(bytes->size(), std::size_t(d.m_nWordCount[k]) * length);
+        EXPECT_EQ(bytes->size(), std::size_t(d.Words().Count(k)) * length);
+        EXPECT_EQ(d.Words().Text(k).size(), bytes->size());
         for (std::uint8_t b : *bytes)
             ASSERT_TRUE(b >= 'A' && b <= 'Z') << int(b);
         const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
         for (std::size_t s = length; s < text.size(); s += length)
             ASSERT_LT(text.substr(s - length, length), text.substr(s, length)) << "at " << s;
     }
-    const std::vector<int> counts(std::begin(d.m_nWordCount), std::end(d.m_nWordCount));
+    const std::vector<int> counts = {d.Words().Count(0), d.Words().Count(1), d.Words().Count(2),
+                                     d.Words().Count(3)};
     EXPECT_EQ(counts, (std::vector<int>{647, 2557, 5147, 8332}));
 }
 
 TEST_F(GameTest, ListsLoadInOrderAndWordsAreAddressedByIndex) {
     CTavolkDlg& d = Open();
-    EXPECT_EQ(d.m_strWords[0].substr(0, 6), u"ABSACE");
+    EXPECT_EQ(d.Words().Text(0).substr(0, 6), u"ABSACE");
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(d.WordAt(k, 0), kLists[k].first);
-        EXPECT_EQ(d.WordAt(k, d.m_nWordCount[k] - 1), kLists[k].last);
+        EXPECT_EQ(d.WordAt(k, d.Words().Count(k) - 1), kLists[k].last);
     }
     EXPECT_EQ(d.WordAt(0, 1), u"ACE");
     // Past the end there is nothing; out-of-range arguments give nothing too.
@@ -45,14 +47,6 @@ TEST_F(GameTest, ListsLoadInOrderAndWordsAreAddressedByIndex) {
     EXPECT_EQ(d.WordAt(0, -1), u"");
     EXPECT_EQ(d.WordAt(4, 0), u"");
     EXPECT_EQ(d.WordAt(-1, 0), u"");
-}
-
-TEST_F(GameTest, WordAtCutsAWordThatRunsPastTheEndOfItsText) {
-    CTavolkDlg& d = Open();
-    d.m_strWords[1] = u"ABLEAXL";
-    EXPECT_EQ(d.WordAt(1, 0), u"ABLE");
-    EXPECT_EQ(d.WordAt(1, 1), u"AXL");
-    EXPECT_EQ(d.WordAt(1, 2), u"");
 }
 
 TEST_F(GameTest, IsWordAnswersForAnyString) {
@@ -105,9 +99,9 @@ TEST_F(GameTest, MissingOrEmptyListMakesEveryStringOfItsLengthANonWord) {
     backend.RemoveResource("WORDS", 136);
     backend.ReplaceResource("WORDS", 137, {});
     CTavolkDlg& d = Open(5);  // the program still starts
-    EXPECT_EQ(d.m_nSize, 5);
-    EXPECT_TRUE(d.m_strWords[1].empty());
-    EXPECT_TRUE(d.m_strWords[2].empty());
+    EXPECT_EQ(d.Size(), 5);
+    EXPECT_EQ(d.Words().Count(1), 0);
+    EXPECT_EQ(d.Words().Count(2), 0);
     EXPECT_FALSE(d.IsWord(u"NOTE"));
     EXPECT_FALSE(d.IsWord(u"ZOOMS"));
     EXPECT_EQ(d.WordAt(1, 0), u"");
@@ -116,20 +110,14 @@ TEST_F(GameTest, MissingOrEmptyListMakesEveryStringOfItsLengthANonWord) {
     EXPECT_TRUE(d.IsWord(u"ZYGOTE"));
 }
 
-TEST_F(GameTest, ScanStopsAtTheDeclaredLengthNotTheLoadedOne) {
+// How many words a list holds follows from its text: a list with more words
+// than the shipped one is searched to its end.
+TEST_F(GameTest, ListsOfAnyLengthAreSearchedWhole) {
+    backend.ReplaceResource("WORDS", 135, {'A', 'B', 'S', 'Z', 'O', 'O', 'Q', 'Q', 'Q'});
     CTavolkDlg& d = Open();
-    // A text longer than its declared length: words past the limit are unseen.
-    d.m_nWordChars[0] = 6;
-    EXPECT_TRUE(d.IsWord(u"ACE"));
-    EXPECT_FALSE(d.IsWord(u"ACT"));
-    d.m_nWordChars[0] = 0;
-    EXPECT_FALSE(d.IsWord(u"ABS"));
-    d.m_nWordChars[0] = -5;
-    EXPECT_FALSE(d.IsWord(u"ABS"));
-    // A declared length beyond the text is harmless.
-    d.m_nWordChars[3] = 1 << 30;
-    EXPECT_TRUE(d.IsWord(u"ZYGOTE"));
-    EXPECT_FALSE(d.IsWord(u"ZYGOTF"));
+    EXPECT_EQ(d.Words().Count(0), 3);
+    EXPECT_TRUE(d.IsWord(u"QQQ"));
+    EXPECT_FALSE(d.IsWord(u"ACE"));
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_P(BadProfileTest, GameStartsPlaysAndKeepsWhatItCan) {
     QElapsedTimer elapsed;
     elapsed.start();
     Open();
-    EXPECT_EQ(dlg->m_nSize, c.size);
+    EXPECT_EQ(dlg->Size(), c.size);
     SolveOne(c.toldNotStored);
     AbandonOne();
     // A lock left by a crashed copy is taken over, not waited for: the

@@ -29,8 +29,8 @@ TEST_P(DenseScreenTest, TileFacesComeFromTheStripThatSuitsTheScreen) {
     const QImage screen = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(screen.size(), QSize(480 * scale, 480 * scale));
 
-    const QImage& cells = scale > 1 ? platform::qt::DoubleResolutionImageOf(dlg->m_bmpLetters)
-                                    : platform::qt::ImageOf(dlg->m_bmpLetters);
+    const QImage& cells = scale > 1 ? platform::qt::DoubleResolutionImageOf(dlg->Letters())
+                                    : platform::qt::ImageOf(dlg->Letters());
     const int cell = 68 * (scale > 1 ? 2 : 1);
     ASSERT_EQ(cells.size(), QSize(26 * cell, cell));
 
@@ -39,7 +39,7 @@ TEST_P(DenseScreenTest, TileFacesComeFromTheStripThatSuitsTheScreen) {
         for (int c = 0; c < n; ++c) {
             if (r == n - 1 && c == n - 1)
                 continue;
-            const int k = static_cast<int>(dlg->m_cells[r][c].chLetter) - 'A';
+            const int k = static_cast<int>(dlg->Board().Record({r, c}).chLetter) - 'A';
             // The cell enlarged to the face's device pixels by replication.
             QImage expected(face, face, QImage::Format_RGB32);
             QPainter painter(&expected);

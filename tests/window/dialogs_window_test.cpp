@@ -133,7 +133,7 @@ TEST_F(DialogWindowTest, SizeDialogOpensOverTheBoardAndClicksChooseTheSize) {
     });
     ChooseMenuItem(1);
     ASSERT_TRUE(checked);
-    EXPECT_EQ(dlg->m_nSize, 6);
+    EXPECT_EQ(dlg->Size(), 6);
     EXPECT_EQ(StoredSize(), 6);
     EXPECT_EQ(window->geometry(), mainGeometry);  // neither moved nor resized
     for (int id = 1050; id <= 1084; ++id)
@@ -194,7 +194,7 @@ TEST_P(SizeKeysTest, KeyboardAndCloseBoxWorkAsExpected) {
     });
     ChooseMenuItem(1);
     const bool changed = way == Way::ArrowsThenEnter;
-    EXPECT_EQ(dlg->m_nSize, changed ? 6 : 4);
+    EXPECT_EQ(dlg->Size(), changed ? 6 : 4);
     EXPECT_EQ(StoredSize(), changed ? 6 : 4);
     EXPECT_EQ(window->Control(1050)->width(), changed ? 80 : 120);
 }
@@ -240,7 +240,7 @@ TEST_P(SizeGroupTest, KeysChooseTheSize) {
         QTest::keyClick(win, Qt::Key_Return);
     });
     ChooseMenuItem(1);
-    EXPECT_EQ(dlg->m_nSize, c.after);
+    EXPECT_EQ(dlg->Size(), c.after);
     EXPECT_EQ(StoredSize(), c.after);
     if (c.keys.size() >= 2 && c.keys[0] == Qt::Key_Tab && c.keys[1] == Qt::Key_Tab) {
         const QString stored = QString("%1 x %1").arg(c.stored);
@@ -269,7 +269,7 @@ TEST_F(DialogWindowTest, NewSizeDuringAPuzzleAsksFirst) {
     ChooseSize("5 x 5");
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].text, "Quit this puzzle?");
-    EXPECT_EQ(dlg->m_nSize, 4);
+    EXPECT_EQ(dlg->Size(), 4);
     EXPECT_EQ(dlg->m_bRunning, 1);
     EXPECT_EQ(StoredSize(), 4);
 
@@ -278,7 +278,7 @@ TEST_F(DialogWindowTest, NewSizeDuringAPuzzleAsksFirst) {
     ChooseSize("5 x 5");
     ASSERT_EQ(boxes.seen.size(), 3u);
     EXPECT_EQ(boxes.seen[2].text, "The original solution is:\nLETS\nHAVE\nSOME\nFUN \n");
-    EXPECT_EQ(dlg->m_nSize, 5);
+    EXPECT_EQ(dlg->Size(), 5);
     EXPECT_EQ(dlg->m_bRunning, 0);
     EXPECT_EQ(StoredSize(), 5);
     EXPECT_EQ(profile.Get("Quenmore", appName, "Tavolk", "unsolved", 0), 1);
@@ -396,7 +396,7 @@ TEST_F(HelpTest, HelpWindowShowsTheManualBesideTheBoardAndFollowsLinks) {
     // The main window still takes clicks beside it: a tile slides.
     dlg->m_bRunning = 1;
     ClickCentre(window->Control(1070));
-    EXPECT_EQ(dlg->m_nEmptyCol, 2);
+    EXPECT_EQ(dlg->Board().Empty().col, 2);
 
     // Help again, by F1: the same window, back at the first page.
     QTest::keyClick(window->windowHandle(), Qt::Key_F1);
@@ -461,7 +461,7 @@ TEST_F(HelpTest, BadOrMissingHelpFileSaysSoAndChangesNothing) {
         EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
         EXPECT_EQ(boxes.seen[0].title, appName);
         EXPECT_EQ(backend.Help(), nullptr);
-        EXPECT_EQ(dlg->m_nSize, 4);
+        EXPECT_EQ(dlg->Size(), 4);
         EXPECT_EQ(dlg->m_bRunning, 0);
     }
 }

@@ -27,9 +27,9 @@ public:
     // The board as the tiles show it, row by row; the gap is '.'.
     std::string Board() const {
         std::string text;
-        for (int r = 0; r < dlg->m_nSize; ++r) {
-            for (int c = 0; c < dlg->m_nSize; ++c)
-                text += r == dlg->m_nEmptyRow && c == dlg->m_nEmptyCol
+        for (int r = 0; r < dlg->Size(); ++r) {
+            for (int c = 0; c < dlg->Size(); ++c)
+                text += r == dlg->Board().Empty().row && c == dlg->Board().Empty().col
                             ? '.'
                             : static_cast<char>(dlg->FindTile(r, c).chLetter);
             text += '/';
@@ -42,9 +42,8 @@ public:
     }
     // The tile that stands beside the gap, in line with it.
     QWidget* TileBesideGap() const {
-        const int r = dlg->m_nEmptyRow, c = dlg->m_nEmptyCol;
-        const TileSlot& t = dlg->FindTile(r, c > 0 ? c - 1 : c + 1);
-        return window->Control(t.nCtrlId);
+        const int r = dlg->Board().Empty().row, c = dlg->Board().Empty().col;
+        return window->Control(CTavolkDlg::TileId(dlg->Board().FindRecord(r, c > 0 ? c - 1 : c + 1)));
     }
     void AccessiblePress(QWidget* tile) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(tile);
@@ -191,10 +190,10 @@ TEST_F(InputGateTest, AccessiblePressUnderABoxMovesNothing) {
         // (should that solve the board, its report is the box instead).
         BoxAnswerer boxes;
         boxes.whileOpen = [&](QMessageBox*) { press(); };
-        if (dlg->m_nEmptyCol < 3)
-            ClickCentre(window->Control(dlg->FindTile(dlg->m_nEmptyRow, 3).nCtrlId));
-        if (dlg->m_nEmptyRow < 3 && dlg->m_bRunning == 1)
-            ClickCentre(window->Control(dlg->FindTile(3, 3).nCtrlId));
+        if (dlg->Board().Empty().col < 3)
+            ClickCentre(window->Control(CTavolkDlg::TileId(dlg->Board().FindRecord(dlg->Board().Empty().row, 3))));
+        if (dlg->Board().Empty().row < 3 && dlg->m_bRunning == 1)
+            ClickCentre(window->Control(CTavolkDlg::TileId(dlg->Board().FindRecord(3, 3))));
         if (dlg->m_bRunning == 1)
             ClickMenu(2);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.empty(); }, 2000));

@@ -15,12 +15,12 @@ protected:
     // The greeting as a puzzle in play, one row spoiled so that it is never
     // solved (and no report opens) when the gap comes home.
     void Playing() {
-        dlg->m_cells[0][0].chLetter = u'X';
+        CTavolkDlgProbe::SpoilGreeting(*dlg);
         dlg->m_bRunning = 1;
         dlg->StartClock();
     }
     void Press(Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
-    QPoint Gap() const { return {dlg->m_nEmptyCol, dlg->m_nEmptyRow}; }
+    QPoint Gap() const { return {dlg->Board().Empty().col, dlg->Board().Empty().row}; }
     // The tile button the person sees at board position (row, col).
     QWidget* Seen(int row, int col) const {
         return window->Client()->childAt(col * 120 + 60, row * 120 + 60);

@@ -43,7 +43,7 @@ TEST_F(FocusTest, TabAndScreenReadersFollowReadingOrderAfterAScramble) {
     std::vector<std::pair<int, int>> reading;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-            if (std::pair(r, c) != std::pair(dlg->m_nEmptyRow, dlg->m_nEmptyCol))
+            if (std::pair(r, c) != std::pair(dlg->Board().Empty().row, dlg->Board().Empty().col))
                 reading.emplace_back(r, c);
     for (const bool forward : {true, false}) {
         std::vector<std::pair<int, int>> visited;

@@ -69,7 +69,7 @@ TEST_P(SizeTest, TilesShowTheirLetterCellsReplicatedOnBlack) {
     StoreSize(n);
     platform::qt::QtDialogWindow& w = Open();
     const QImage screen = Grab(w.Client());
-    const QImage& strip = platform::qt::ImageOf(dlg->m_bmpLetters);
+    const QImage& strip = platform::qt::ImageOf(dlg->Letters());
     ASSERT_EQ(strip.size(), QSize(1768, 68));
 
     const int face = t - 2;
@@ -82,7 +82,7 @@ TEST_P(SizeTest, TilesShowTheirLetterCellsReplicatedOnBlack) {
                         ASSERT_TRUE(IsBlack(screen, x, y));
                 continue;
             }
-            const int k = static_cast<int>(dlg->m_cells[r][c].chLetter) - 'A';
+            const int k = static_cast<int>(dlg->Board().Record({r, c}).chLetter) - 'A';
             ASSERT_GE(k, 0);
             // The backend's own nearest-neighbour scaling of the letter's cell.
             QImage expected(face, face, QImage::Format_RGB32);
@@ -166,7 +166,7 @@ TEST_F(WindowTest, OutOfRangeSizeIsClampedAndLeftInTheProfile) {
     for (const auto& [stored, used] : cases) {
         StoreSize(stored);
         Open();
-        EXPECT_EQ(dlg->m_nSize, used) << stored;
+        EXPECT_EQ(dlg->Size(), used) << stored;
         EXPECT_EQ(window->Control(1050)->width(), 480 / used);
         backend.Close(*dlg);
         dlg.reset();
@@ -182,7 +182,7 @@ TEST_F(WindowTest, GarbageProfileOpensTheSmallestBoard) {
     file.write(garbage, sizeof garbage - 1);
     file.close();
     Open();
-    EXPECT_EQ(dlg->m_nSize, 4);
+    EXPECT_EQ(dlg->Size(), 4);
 }
 
 TEST_F(WindowTest, ClosingTheWindowEndsTheApplication) {

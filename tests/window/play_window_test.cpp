@@ -23,7 +23,7 @@ protected:
     QString MenuText(int position) const { return window->MenuBar()->actions()[position]->text(); }
     // The tile button standing at board position (row, col).
     QWidget* TileAt(int row, int col) const {
-        const int t = 480 / dlg->m_nSize;
+        const int t = 480 / dlg->Size();
         return window->Client()->childAt(col * t + t / 2, row * t + t / 2);
     }
     int Counter(const char* entry) const {
@@ -32,16 +32,15 @@ protected:
     // The rows as the screen's tiles read them.
     QString Rows() const {
         QString rows;
-        const int n = dlg->m_nSize;
+        const int n = dlg->Size();
         for (int r = 0; r < n; ++r) {
             for (int c = 0; c < n; ++c) {
                 if (r == n - 1 && c == n - 1)
                     continue;
                 QWidget* tile = TileAt(r, c);
-                for (const auto& row : dlg->m_cells)
-                    for (const TileSlot& cell : row)
-                        if (tile && cell.nCtrlId && window->Control(cell.nCtrlId) == tile)
-                            rows += QChar(static_cast<char16_t>(cell.chLetter));
+                for (int id = 1050; id <= 1084; ++id)
+                    if (tile && window->Control(id) == tile)
+                        rows += QString::fromStdU16String(dlg->OnGetAccessibleName(id).substr(0, 1));
             }
             rows += '\n';
         }
@@ -64,7 +63,7 @@ TEST_P(PlayerTest, SolvesAPuzzleThenGivesOneUp) {
     EXPECT_EQ(MenuText(5), "00:00:00");
     QString chosen;
     for (int r = 0; r < n; ++r)
-        chosen += QString::fromStdU16String(dlg->m_strSolution[r]) + '\n';
+        chosen += QString::fromStdU16String(dlg->Solution(r)) + '\n';
 
     // Play the scramble backwards, a click at a time, until the report opens.
     boxes.Queue(QMessageBox::Ok);
@@ -76,7 +75,7 @@ TEST_P(PlayerTest, SolvesAPuzzleThenGivesOneUp) {
         if (back == gap)
             continue;
         ClickCentre(TileAt(back.first, back.second));
-        ASSERT_EQ(std::make_pair(dlg->m_nEmptyRow, dlg->m_nEmptyCol), back);
+        ASSERT_EQ(std::make_pair(dlg->Board().Empty().row, dlg->Board().Empty().col), back);
         gap = back;
     }
     ASSERT_EQ(boxes.seen.size(), 1u);
@@ -85,7 +84,7 @@ TEST_P(PlayerTest, SolvesAPuzzleThenGivesOneUp) {
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
     EXPECT_EQ(boxes.seen[0].text, "Congrats, you solved it!\n\nThe original solution:\n" + chosen +
                                       "Your solution:\n" + rowsAtSolve +
-                                      "\nSolved in: " + QString::fromStdU16String(dlg->m_strClock) +
+                                      "\nSolved in: " + QString::fromStdU16String(dlg->ClockText()) +
                                       "\nPuzzles solved: 1\nPuzzles abandoned: 0");
     EXPECT_EQ(MenuText(0), "Start Puzzle");
     EXPECT_EQ(Counter("solved"), 1);
@@ -101,9 +100,12 @@ TEST_P(PlayerTest, SolvesAPuzzleThenGivesOneUp) {
     EXPECT_EQ(MenuText(5), "00:00:00");
     const std::string board = [&] {
         std::string b;
-        for (const auto& row : dlg->m_cells)
-            for (const TileSlot& cell : row)
+        for (int i = 0; i < 6; ++i) {
+            for (int j = 0; j < 6; ++j) {
+                const tavolk::TileSlot& cell = dlg->Board().Record({i, j});
                 b += std::to_string(cell.nRow) + "," + std::to_string(cell.nCol) + ";";
+            }
+        }
         return b;
     }();
     boxes.Queue(QMessageBox::No);
@@ -118,7 +120,7 @@ TEST_P(PlayerTest, SolvesAPuzzleThenGivesOneUp) {
 
     QString solution = "The original solution is:\n";
     for (int r = 0; r < n; ++r)
-        solution += QString::fromStdU16String(dlg->m_strSolution[r]) + '\n';
+        solution += QString::fromStdU16String(dlg->Solution(r)) + '\n';
     boxes.Queue(QMessageBox::Yes);
     boxes.Queue(QMessageBox::Ok);
     ChooseMenuItem(0);
@@ -158,7 +160,7 @@ TEST_F(WindowTest, ReportTextCanBeSelectedAndCopied) {
     Open();
     // The greeting as a puzzle in play, its gap in the corner, a row no word.
     dlg->m_bRunning = 1;
-    dlg->m_cells[0][0].chLetter = u'X';
+    CTavolkDlgProbe::SpoilGreeting(*dlg);
     QString copied;
     WhenModalShown([&](QWidget* box) {
         auto* label = box->findChild<QLabel*>("qt_msgbox_label");

@@ -17,6 +17,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_profile.h"
 #include "platform/qt/qt_window.h"
+#include "tests/probe.h"
 #include "window/tavolk_dlg.h"
 
 // The folder that holds the tests' profiles (set up by the test main).
@@ -30,7 +31,7 @@ class TrailingBackend : public platform::qt::QtBackend {
 public:
     void WaitUntilTick(std::uint64_t tick) override {
         if (board)
-            trail.emplace_back(board->m_nEmptyRow, board->m_nEmptyCol);
+            trail.emplace_back(board->Board().Empty().row, board->Board().Empty().col);
         if (onWait)
             onWait();
         QtBackend::WaitUntilTick(tick);

@@ -89,9 +89,9 @@ QImage RenderBoard(platform::qt::QtBackend& backend, CTavolkApp& app, int n) {
     if (!app.WriteProfileInt(kSection, kSizeEntry, n))
         throw std::runtime_error("cannot store the board size in the temporary profile");
     OpenWindow open(backend, app);
-    if (open.Dlg().m_nSize != n)
+    if (open.Dlg().Size() != n)
         throw std::runtime_error("the window opened with a board of " +
-                                 std::to_string(open.Dlg().m_nSize) + " instead of " +
+                                 std::to_string(open.Dlg().Size()) + " instead of " +
                                  std::to_string(n));
     QApplication::processEvents();
     const QImage image =

@@ -1,4 +1,4 @@
-#include "settings/settings_dlg.h"
+#include "window/settings_dlg.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
-// The word check: is every row of the board a word? A solved board ends the
-// puzzle; a check the player asked for reports each row.
+// The word check shown: a solved board ends the puzzle and reports it; a
+// check the player asked for reports each row.
 #include <string>
 
+#include "engine/row_check.h"
 #include "platform/app.h"
 #include "window/tavolk_dlg.h"
 
@@ -13,32 +14,16 @@ constexpr char16_t kUnsolvedEntry[] = u"unsolved";
 }  // namespace
 
 void CTavolkDlg::CheckRows(int bReport) {
-    const int n = m_nSize;
-    if (m_nEmptyRow != n - 1 || m_nEmptyCol != n - 1)
+    const tavolk::RowCheck check = tavolk::CheckRows(m_board, m_words);
+    if (!check.checked)
         return;
-
-    // Rows as the tiles read them; the last row has no letter in the corner.
-    std::u16string rows[kTableSize];
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            if (i == n - 1 && j == n - 1)
-                continue;
-            rows[i] += static_cast<char16_t>(FindTile(i, j).chLetter);
-        }
-    }
-
-    // Every row is tested, also after one that fails, for the row report.
     int results[kTableSize] = {};
-    bool solved = true;
-    for (int i = 0; i < n; ++i) {
-        results[i] = IsWord(rows[i]) ? 1 : 0;
-        solved = solved && results[i] == 1;
-    }
-
-    if (solved)
-        ShowCheckResult(rows, 0, results);
+    for (int i = 0; i < kTableSize; ++i)
+        results[i] = check.words[i] ? 1 : 0;
+    if (check.solved)
+        ShowCheckResult(check.rows, 0, results);
     else if (bReport == 1)
-        ShowCheckResult(rows, 1, results);
+        ShowCheckResult(check.rows, 1, results);
 }
 
 void CTavolkDlg::ShowCheckResult(const std::u16string (&rows)[kTableSize], int bRowReport,

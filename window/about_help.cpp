@@ -1,6 +1,5 @@
 // The Help menu's two commands: the About box and the help file.
-#include "app/about_dlg.h"
-#include "app/tavolk_app.h"
+#include "window/about_dlg.h"
 #include "platform/app.h"
 #include "window/tavolk_dlg.h"
 

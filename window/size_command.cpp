@@ -1,6 +1,6 @@
 // The Settings command: a new board size is stored and its greeting laid out.
 #include "platform/app.h"
-#include "settings/settings_dlg.h"
+#include "window/settings_dlg.h"
 #include "window/tavolk_dlg.h"
 
 using namespace platform;

@@ -7,6 +7,8 @@
 
 #include "engine/random_source.h"
 
+using tavolk::RandomSource;
+
 namespace {
 
 struct KnownAnswer {

@@ -1,0 +1,179 @@
+// A new puzzle from a seed, on its own: the words drawn and the scramble,
+// checked against an independent model of the rules and against boards the
+// game gave for known clocks.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/puzzle.h"
+#include "engine/random_source.h"
+
+namespace {
+
+using tavolk::Board;
+using tavolk::Cell;
+
+// Word lists of a few words each, enough to tell draws apart.
+tavolk::WordLists Lists() {
+    tavolk::WordLists lists;
+    lists.Set(0, u"ABSACEDOGZOOFUNPIT");
+    lists.Set(1, u"ABBELASTNOTEZOOSRAINSALT");
+    lists.Set(2, u"ABACIZOOMSEASEDFLASK");
+    lists.Set(3, u"ABACUSZYGOTEPEOPLEPUZZLE");
+    return lists;
+}
+
+// A board of home positions, written independently of the game: each cell
+// holds the index (6 * home row + home column) of its tile, or -1.
+struct ModelBoard {
+    int n;
+    std::vector<std::vector<int>> cell;
+    int er, ec;
+
+    explicit ModelBoard(int size)
+        : n(size), cell(size, std::vector<int>(size)), er(n - 1), ec(n - 1) {
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                cell[r][c] = r == n - 1 && c == n - 1 ? -1 : 6 * r + c;
+    }
+    std::pair<int, int> Where(int tile) const {
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                if (cell[r][c] == tile)
+                    return {r, c};
+        return {-1, -1};
+    }
+    void Slide(int r, int c) {
+        if (r == er && c != ec) {
+            const int d = c > ec ? 1 : -1;
+            for (int f = ec + d; f - d != c; f += d) {
+                std::swap(cell[er][ec], cell[er][f]);
+                ec = f;
+            }
+        } else if (c == ec && r != er) {
+            const int d = r > er ? 1 : -1;
+            for (int f = er + d; f - d != r; f += d) {
+                std::swap(cell[er][ec], cell[f][ec]);
+                er = f;
+            }
+        }
+    }
+    // A drawn cell that is the empty cell aims at the tile whose home is (0, 0).
+    Cell SlideToward(int r, int c) {
+        if (r == er && c == ec)
+            std::tie(r, c) = Where(0);
+        Slide(r, c);
+        return Cell{r, c};
+    }
+};
+
+class MakePuzzleTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(MakePuzzleTest, SeedGivesTheWordsAndTheScrambleTheModelPredicts) {
+    const int n = GetParam();
+    const tavolk::WordLists lists = Lists();
+    for (const std::uint32_t seed : {0u, 1u, 1234567890u, 1800000000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Board greeting;
+        greeting.Reset(n);
+        const tavolk::Puzzle p = tavolk::MakePuzzle(seed, greeting, lists);
+
+        // Words: one draw per row from a source seeded with the seed.
+        tavolk::RandomSource words;
+        words.Seed(seed);
+        for (int r = 0; r < n; ++r) {
+            const int k = r < n - 1 ? n - 3 : n - 4;
+            EXPECT_EQ(p.words[r], lists.WordAt(k, words.RandomInt(lists.Count(k) - 1)));
+            EXPECT_EQ(p.words[r].size(), static_cast<std::size_t>(r < n - 1 ? n : n - 1));
+        }
+
+        // Slides: 12 * N rounds of a column slide and a row slide from a
+        // second source seeded alike.
+        tavolk::RandomSource scramble;
+        scramble.Seed(seed);
+        ModelBoard model(n);
+        std::vector<Cell> expected;
+        for (int round = 0; round < 12 * n; ++round) {
+            expected.push_back(model.SlideToward(scramble.RandomInt(n - 1), model.ec));
+            expected.push_back(model.SlideToward(model.er, scramble.RandomInt(n - 1)));
+        }
+        EXPECT_EQ(p.slides, expected);
+        // Making it leaves the greeting as it was.
+        EXPECT_EQ(greeting.Empty(), (Cell{n - 1, n - 1}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MakePuzzleTest, ::testing::Values(4, 5, 6),
+                         [](const auto& info) { return "Size" + std::to_string(info.param); });
+
+// Words and boards the game gave for these clocks (2^32 + 7 gives the seed
+// 7) with its shipped word lists, read here from the files built into it.
+struct Known {
+    int size;
+    std::uint32_t seed;
+    std::vector<std::u16string> words;
+    const char* board;
+};
+
+const Known kKnown[] = {
+    {4, 0U, {u"BAAS", u"FURY", u"EYES", u"PIT"}, "BSSE/IAAY/TUP./YFER/"},
+    {4, 1234567890U, {u"GOON", u"JUDO", u"MOTS", u"NOT"}, "OJTD/UON./TONS/OGMO/"},
+    {4, 1800000000U, {u"OMIT", u"BEYS", u"SLIT", u"FRO"}, "ERIT/.OIL/FMTY/SBOS/"},
+    {4, 7U, {u"DUDE", u"JEEP", u"SUMS", u"YOB"}, "SEU./JDED/OMSU/YBEP/"},
+    {4, 2000000000U, {u"VIAL", u"PEPS", u"ODOR", u"MUG"}, "MEDA/UVPO/.OPL/GSRI/"},
+    {5, 0U, {u"ATONE", u"FLASK", u"EASED", u"RATER", u"WENS"}, "FLSNS/AWEDR/KESAT/ERAEE/.AOTN/"},
+    {5, 1234567890U, {u"GAUGE", u"JIBES", u"NAVEL", u"OCTET", u"FOOD"}, "EAUEE/VGSJE/TICGA/.FOLO/NOTBD/"},
+    {5, 1800000000U, {u"PANTS", u"BEECH", u"SMOCK", u"FILES", u"ROMP"}, "EOELH/MCNS./BKTRS/OCEPF/AISPM/"},
+    {5, 7U, {u"DIRER", u"INFIX", u"STEWS", u"WORMY", u"HUED"}, "EIDII/RN.YF/SEWER/WRHUX/TOMDS/"},
+    {5, 2000000000U, {u"UNARY", u"POLIS", u"PADDY", u"MULES", u"VAST"}, "PMASS/LYDUT/AULYN/.SDRI/VAEOP/"},
+    {6, 0U, {u"ATAXIA", u"FESSED", u"DRUIDS", u"RAMIFY", u"VERGED", u"BUNTS"}, "UDFEDY/FMESDS/AXDUAS/RARIEI/T.ESBG/RAVINT/"},
+    {6, 1234567890U, {u"FUSSES", u"INVEST", u"NAPPED", u"OFFERS", u"FACTOR", u"BAYED"}, "OENAVN/IFSD.T/FUSEPS/FEDSSR/PFEOTE/CBAARY/"},
+    {6, 1800000000U, {u"PARERS", u"BEDAUB", u"SKIVER", u"FAKIRS", u"ROPERS", u"FONTS"}, "EIERUR/AFARB./KNRVES/OSISSA/EDKFRR/OPTPBS/"},
+    {6, 7U, {u"DEMARK", u"IMPALE", u"SPYING", u"WINDOW", u"HEMMER", u"LOOTS"}, "AYMGNR/PMMPMA/ESDESR/DIW.EK/IELOTL/WHOOIN/"},
+    {6, 2000000000U, {u"TWIGGY", u"POKERS", u"PAEANS", u"MOVING", u"TUBFUL", u"NOISY"}, "MAPOIY/TVTGGL/UOWEGE/BFPNYU/N.SINI/OSSKRA/"},
+};
+
+tavolk::WordLists ShippedLists() {
+    tavolk::WordLists lists;
+    for (int k = 0; k < 4; ++k) {
+        const std::string path =
+            std::string(TAVOLK_WORDS_DIR) + "/words" + std::to_string(k + 3) + ".dat";
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        EXPECT_NE(f, nullptr) << path;
+        std::u16string text;
+        for (int ch; f && (ch = std::fgetc(f)) != EOF;)
+            text += static_cast<char16_t>(ch);
+        if (f)
+            std::fclose(f);
+        lists.Set(k, text);
+    }
+    return lists;
+}
+
+TEST(MakePuzzle, KnownClocksGiveTheBoardsTheyAlwaysGave) {
+    const tavolk::WordLists lists = ShippedLists();
+    for (const Known& k : kKnown) {
+        SCOPED_TRACE("size " + std::to_string(k.size) + " seed " + std::to_string(k.seed));
+        Board board;
+        board.Reset(k.size);
+        const tavolk::Puzzle p = tavolk::MakePuzzle(k.seed, board, lists);
+        for (int r = 0; r < k.size; ++r)
+            EXPECT_EQ(p.words[r], k.words[r]);
+        board.LayOut(p.words);
+        for (const Cell& c : p.slides)
+            board.Slide(c.row, c.col);
+        std::string text;
+        for (int r = 0; r < k.size; ++r) {
+            for (int c = 0; c < k.size; ++c)
+                text += Cell{r, c} == board.Empty() ? '.'
+                                                     : static_cast<char>(board.FindTile(r, c).chLetter);
+            text += '/';
+        }
+        EXPECT_EQ(text, k.board);
+    }
+}
+
+}  // namespace

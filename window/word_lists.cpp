@@ -1,0 +1,20 @@
+#include "platform/app.h"
+#include "window/tavolk_dlg.h"
+
+// The text of word list `index`: one UTF-16 unit per stored byte. A list that
+// is missing or empty gives an empty text, and every string of its length is
+// then a non-word.
+std::u16string CTavolkDlg::LoadWordList(int index) const {
+    const auto bytes = platform::FindResource("WORDS", IDR_WORDS_FIRST + index);
+    if (!bytes || bytes->empty())
+        return {};
+    return std::u16string(bytes->begin(), bytes->end());
+}
+
+std::u16string CTavolkDlg::WordAt(int index, int i) const {
+    return m_words.WordAt(index, i);
+}
+
+bool CTavolkDlg::IsWord(std::u16string_view text) const {
+    return m_words.IsWord(text);
+}
