@@ -1,9 +1,13 @@
 #include "app/tavolk_app.h"
 
+#include "platform/templates.h"
+#include "resources/resources.h"
 #include "window/tavolk_dlg.h"
 
+// The window layer builds the program's windows from its templates and
+// finds its built-in data through them.
 CTavolkApp::CTavolkApp() {
-    SetAppID(kAppId);
+    platform::UseResources(resources::Source());
 }
 
 // Common controls, the help engine, the shell and visual managers and the

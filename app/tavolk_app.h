@@ -9,5 +9,4 @@ public:
     bool InitInstance() override;
 
     static constexpr char16_t kOrganisation[] = u"Quenmore";
-    static constexpr char16_t kAppId[] = u"Tavolk.AppID.1.0";
 };

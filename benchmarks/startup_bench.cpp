@@ -266,7 +266,8 @@ int main(int argc, char** argv) {
     fs::create_directory(work / "config");
     fs::create_directory(work / "runtime");
     fs::permissions(work / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    Environment env({{"TAVOLK_EXIT_AFTER_FIRST_PAINT", "1"},
+    Environment env({{"LD_PRELOAD", TAVOLK_FIRST_PAINT_PROBE},
+                     {"TAVOLK_EXIT_AFTER_FIRST_PAINT", "1"},
                      {"QT_QPA_PLATFORM", platform},
                      {"XDG_CONFIG_HOME", (work / "config").string()},
                      {"XDG_RUNTIME_DIR", (work / "runtime").string()}});

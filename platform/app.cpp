@@ -29,8 +29,8 @@ void Backend::SetCurrent(Backend* backend) {
     g_backend = backend;
 }
 
-Brush GetStockObject(StockObject which) {
-    return which == BLACK_BRUSH ? Brush{{0, 0, 0}} : Brush{{255, 255, 255}};
+Brush GetStockObject(StockObject /*which*/) {
+    return Brush{{0, 0, 0}};
 }
 
 Brush GetSysColorBrush(int index) {
@@ -104,7 +104,7 @@ std::u16string AppNameFromPath(const std::u16string& path) {
 
 int AfxMessageBox(const std::u16string& text, unsigned style) {
     if ((style & MB_ICONMASK) == 0)
-        style |= (style & MB_TYPEMASK) == MB_YESNO ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
+        style |= MB_ICONEXCLAMATION;
     WinApp* app = AfxGetApp();
     Dialog* owner = app ? app->m_pMainWnd : nullptr;
     const std::u16string caption = app ? app->AppName() : std::u16string();

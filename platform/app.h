@@ -26,8 +26,6 @@ public:
     const std::u16string& AppName() const { return m_appName; }
     void SetAppName(std::u16string name) { m_appName = std::move(name); }
     // Records the shell identity; there is nothing to register it with here.
-    void SetAppID(std::u16string id) { m_appId = std::move(id); }
-    const std::u16string& AppID() const { return m_appId; }
     // Names the organisation under which the profile is kept.
     void SetRegistryKey(std::u16string key) { m_registryKey = std::move(key); }
     const std::u16string& RegistryKey() const { return m_registryKey; }
@@ -51,7 +49,6 @@ private:
 
     bool m_toldProfileNotStored = false;
     std::u16string m_appName;
-    std::u16string m_appId;
     std::u16string m_registryKey;
 };
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/resources.h"
+#include "platform/templates.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -31,10 +32,9 @@ public:
     virtual void SetIcon(const Icon& icon, bool big) = 0;
     virtual bool IsIconic() const = 0;
     virtual Rect GetClientRect() const = 0;
-    virtual void InvalidateRect(bool erase) = 0;
+    virtual void InvalidateRect() = 0;
     virtual void PostClose() = 0;
 
-    virtual bool HasControl(int id) const = 0;
     virtual void MoveWindow(int id, int x, int y, int cx, int cy, bool repaint) = 0;
     virtual void ShowWindow(int id, int showCmd) = 0;
     virtual void UpdateWindow(int id) = 0;
@@ -121,9 +121,9 @@ public:
     virtual std::u16string ProfileLocation(const std::u16string& org,
                                            const std::u16string& app) const = 0;
 
-    // Resources of the program; by default those built into the executable.
+    // Resources of the program; by default those it handed to the layer.
     virtual std::optional<Bytes> FindResource(std::string_view type, int id) {
-        return FindEmbeddedResource(type, id);
+        return FindProgramResource(type, id);
     }
 
     // The backend behind the game; set by the entry point or a test.

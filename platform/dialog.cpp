@@ -56,16 +56,13 @@ bool Dialog::IsIconic() const {
 Rect Dialog::GetClientRect() const {
     return m_window ? m_window->GetClientRect() : Rect{};
 }
-void Dialog::InvalidateRect(bool erase) {
+void Dialog::InvalidateRect() {
     if (m_window)
-        m_window->InvalidateRect(erase);
+        m_window->InvalidateRect();
 }
 void Dialog::PostClose() {
     if (m_window)
         m_window->PostClose();
-}
-bool Dialog::HasDlgItem(int id) const {
-    return m_window && m_window->HasControl(id);
 }
 void Dialog::MoveWindow(int id, int x, int y, int cx, int cy, bool repaint) {
     if (m_window)

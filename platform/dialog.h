@@ -64,9 +64,9 @@ public:
     void SetIcon(const Icon& icon, bool big);
     bool IsIconic() const;
     Rect GetClientRect() const;
-    void InvalidateRect(bool erase);
+    // Repaints the client area around the controls.
+    void InvalidateRect();
     void PostClose();
-    bool HasDlgItem(int id) const;
     void MoveWindow(int id, int x, int y, int cx, int cy, bool repaint);
     void ShowWindow(int id, int showCmd);
     void UpdateWindow(int id);

@@ -1,5 +1,5 @@
-// Resources built into the executable: raw bytes found by type and ID, and
-// the decoded forms the game holds (bitmaps and icons).
+// Resources of the program: raw bytes, and the decoded forms the game holds
+// (bitmaps and icons).
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,6 @@
 namespace platform {
 
 using Bytes = std::span<const std::uint8_t>;
-
-// The bytes built into the executable for (type, id), or nothing.
-std::optional<Bytes> FindEmbeddedResource(std::string_view type, int id);
 
 // A decoded bitmap: rows top to bottom, each pixel a 32-bit 0xFFRRGGBB, the
 // form screens take without conversion. Copies share pixels.

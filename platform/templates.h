@@ -3,28 +3,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/resources.h"
 
 namespace platform {
 
-// Window styles the backends look at; the rest are carried for completeness.
+// The window styles the backends honour.
 enum WindowStyle : std::uint32_t {
-    WS_POPUP = 0x80000000u,
-    WS_CHILD = 0x40000000u,
     WS_VISIBLE = 0x10000000u,
-    WS_CAPTION = 0x00C00000u,
     WS_SYSMENU = 0x00080000u,
     WS_THICKFRAME = 0x00040000u,
     WS_GROUP = 0x00020000u,
     WS_MINIMIZEBOX = 0x00020000u,
     WS_TABSTOP = 0x00010000u,
-    DS_SETFONT = 0x40u,
-    DS_MODALFRAME = 0x80u,
-    DS_FIXEDSYS = 0x8u,
-    DS_SHELLFONT = DS_SETFONT | DS_FIXEDSYS,
 };
-inline constexpr std::uint32_t WS_EX_APPWINDOW = 0x00040000u;
 
 enum class ControlKind {
     OwnerDrawButton,  // painted by the owner through OnDrawItem
@@ -49,10 +45,8 @@ struct DialogTemplate {
     int id = 0;
     std::u16string caption;
     std::uint32_t style = 0;
-    std::uint32_t exStyle = 0;
     int cx = 0, cy = 0;  // dialog units
     int menuId = 0;      // 0: no menu bar
-    std::u16string fontName;
     int fontPointSize = 8;
     std::vector<ControlTemplate> controls;
 };
@@ -74,8 +68,20 @@ struct MenuTemplate {
     std::vector<MenuItemTemplate> items;  // top-level items, left to right
 };
 
-// The program's templates, found by ID; null when there is none.
+// Where the program's templates and built-in data come from. The program
+// hands them to the window layer once, before its first window opens; the
+// layer itself holds none.
+struct ResourceSource {
+    const DialogTemplate* (*dialog)(int id) = nullptr;
+    const MenuTemplate* (*menu)(int id) = nullptr;
+    std::optional<Bytes> (*data)(std::string_view type, int id) = nullptr;
+};
+void UseResources(const ResourceSource& source);
+
+// The program's templates and data, found by ID; null or nothing when
+// there is none.
 const DialogTemplate* FindDialogTemplate(int id);
 const MenuTemplate* FindMenuTemplate(int id);
+std::optional<Bytes> FindProgramResource(std::string_view type, int id);
 
 }  // namespace platform

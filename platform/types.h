@@ -31,7 +31,7 @@ struct Brush {
     friend bool operator==(const Brush&, const Brush&) = default;
 };
 
-enum StockObject { WHITE_BRUSH = 0, BLACK_BRUSH = 4 };
+enum StockObject { BLACK_BRUSH = 4 };
 Brush GetStockObject(StockObject which);
 
 // The desktop's own colours: the face of dialogs and buttons, which the
@@ -50,9 +50,7 @@ inline constexpr unsigned MB_OK = 0x0;
 inline constexpr unsigned MB_YESNO = 0x4;
 inline constexpr unsigned MB_TYPEMASK = 0xF;
 inline constexpr unsigned MB_ICONHAND = 0x10;
-inline constexpr unsigned MB_ICONQUESTION = 0x20;
 inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
-inline constexpr unsigned MB_ICONASTERISK = 0x40;
 inline constexpr unsigned MB_ICONMASK = 0xF0;
 
 // Show commands.
@@ -75,10 +73,6 @@ inline constexpr unsigned VK_UP = 0x26;
 inline constexpr unsigned VK_RIGHT = 0x27;
 inline constexpr unsigned VK_DOWN = 0x28;
 
-// Window icon slots.
-inline constexpr int ICON_SMALL = 0;
-inline constexpr int ICON_BIG = 1;
-
 // System commands: the low four bits are the system's own and are ignored.
 inline constexpr unsigned SC_MASK = 0xFFF0;
 inline constexpr unsigned SC_CLOSE = 0xF060;
@@ -87,7 +81,7 @@ inline constexpr unsigned SC_CLOSE = 0xF060;
 inline constexpr int ID_HELP = 0xE146;
 
 // What a control-colour request is for.
-enum class CtlColor { MsgBox, Edit, ListBox, Button, Dialog, ScrollBar, Static };
+enum class CtlColor { Button, Dialog };
 
 constexpr std::uint32_t MakeWParam(int low, int high) {
     return (static_cast<std::uint32_t>(low) & 0xFFFFu) |

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/resources.h"
+#include "resources/resources.h"
 
 #ifndef TAVOLK_RESOURCE_DIR
 #error "TAVOLK_RESOURCE_DIR must name the resources folder"
@@ -32,7 +32,9 @@ TAVOLK_EMBED(tavolk_letters, "letters.bmp")
 TAVOLK_EMBED(tavolk_letters_2x, "letters-2x.png")
 TAVOLK_EMBED(tavolk_icon, "tavolk.ico")
 
-namespace platform {
+namespace resources {
+
+using platform::Bytes;
 
 namespace {
 
@@ -65,4 +67,4 @@ std::optional<Bytes> FindEmbeddedResource(std::string_view type, int id) {
     return std::nullopt;
 }
 
-}  // namespace platform
+}  // namespace resources

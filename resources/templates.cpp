@@ -1,11 +1,13 @@
 // The program's dialog and menu templates.
 #include <string>
 
-#include "platform/templates.h"
 #include "platform/types.h"
 #include "resources/resource_ids.h"
+#include "resources/resources.h"
 
-namespace platform {
+namespace resources {
+
+using namespace platform;
 
 namespace {
 
@@ -17,19 +19,16 @@ DialogTemplate MainDialog() {
     DialogTemplate t;
     t.id = IDD_TAVOLK_DIALOG;
     t.caption = u"Tavolk";
-    t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
-              DS_SHELLFONT;
-    t.exStyle = WS_EX_APPWINDOW;
+    t.style = WS_VISIBLE | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
     t.cx = 371;
     t.cy = 365;
     t.menuId = IDR_MENU;
-    t.fontName = u"MS Shell Dlg";
     t.fontPointSize = 8;
     // Their template positions do not matter: the window places every tile.
     for (int id = IDC_FIRST_TILE; id <= IDC_LAST_TILE; ++id) {
         const int n = id - IDC_FIRST_TILE + 1;
         t.controls.push_back({id, ControlKind::OwnerDrawButton, Ascii("Button" + std::to_string(n)),
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 10, 10, 0});
+                              WS_VISIBLE | WS_TABSTOP, 0, 0, 10, 10, 0});
     }
     return t;
 }
@@ -40,16 +39,15 @@ DialogTemplate ModalDialog(int id, std::u16string caption, int cx, int cy,
     DialogTemplate t;
     t.id = id;
     t.caption = std::move(caption);
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS;
+    t.style = WS_SYSMENU;
     t.cx = cx;
     t.cy = cy;
-    t.fontName = u"MS Shell Dlg";
     t.fontPointSize = 8;
     t.controls = std::move(controls);
     return t;
 }
 
-constexpr std::uint32_t kChild = WS_CHILD | WS_VISIBLE;
+constexpr std::uint32_t kChild = WS_VISIBLE;
 
 DialogTemplate SizeDialog() {
     return ModalDialog(
@@ -112,4 +110,4 @@ const MenuTemplate* FindMenuTemplate(int id) {
     return id == kMenu.id ? &kMenu : nullptr;
 }
 
-}  // namespace platform
+}  // namespace resources

@@ -8,6 +8,11 @@ top=$(pwd)
 
 sh tools/package.sh
 deb=$(ls "$top"/build-deb/tavolk_*.deb)
+# The first-paint probe watches the installed game from outside; it is no
+# part of the package.
+cmake -S . -B build -G Ninja -DTAVOLK_BUILD_TESTS=ON -DTAVOLK_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build build --target tavolk_first_paint >/dev/null
+probe="$top/build/tools/probe/libtavolk_first_paint.so"
 missing=""
 for p in desktop-file-utils appstream man-db; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
@@ -27,8 +32,8 @@ fail() {
     exit 1
 }
 run_game() {
-    env XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=offscreen TAVOLK_EXIT_AFTER_FIRST_PAINT="$1" \
-        timeout 60 /usr/games/Tavolk
+    env XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
+        TAVOLK_EXIT_AFTER_FIRST_PAINT="$1" timeout 60 /usr/games/Tavolk
 }
 run_game 1 | grep -q '^first paint' || fail "the installed game paints no first frame"
 run_game help | grep -q '^help shown' || fail "the installed game does not open its manual"

@@ -1,13 +1,13 @@
 // The commands of play: start and stop, tile clicks, the word check on
-// request, and closing the window.
+// request, a new board size, and closing the window.
 #include "platform/app.h"
+#include "window/settings_dlg.h"
 #include "window/tavolk_dlg.h"
 
 using namespace platform;
 
 namespace {
 constexpr char16_t kQuitQuestion[] = u"Quit this puzzle?";
-constexpr char16_t kUnsolvedEntry[] = u"unsolved";
 constexpr char16_t kClockCleared[] = u"      ";
 }  // namespace
 
@@ -106,4 +106,28 @@ void CTavolkDlg::OnClose() {
 void CTavolkDlg::OnCheckForWord() {
     if (m_bRunning != 0)
         CheckRows(1);
+}
+
+// A new board size is stored and its greeting laid out.
+void CTavolkDlg::OnSettings() {
+    CSettingsDlg dlg;
+    dlg.m_nSize = m_nSize;
+    if (dlg.DoModal() != IDOK || dlg.m_nSize == m_nSize)
+        return;
+    if (dlg.m_nSize < kMinSize || dlg.m_nSize > kMaxSize)
+        return;
+
+    // A puzzle in play is given up first, or the size stays as it is.
+    if (m_bRunning == 1) {
+        if (!AskToQuit())
+            return;
+        StopPuzzle();
+    }
+
+    m_nSize = dlg.m_nSize;
+    m_nSizeIndex = m_nSize - kMinSize;
+    m_nTileSize = kBoardPixels / m_nSize;
+    if (WinApp* app = AfxGetApp())
+        app->WriteProfileInt(kSection, kSizeEntry, m_nSize);
+    ResetBoard();
 }

@@ -27,7 +27,7 @@ void CTavolkDlg::StartNewPuzzle() {
     for (std::size_t i = 0; i + 1 < slides.size(); i += 2) {
         SlideTiles(slides[i].row, slides[i].col);
         SlideTiles(slides[i + 1].row, slides[i + 1].col);
-        InvalidateRect(true);
+        InvalidateRect();
     }
 }
 

@@ -5,7 +5,6 @@
 using namespace platform;
 
 namespace {
-constexpr char16_t kSizeEntry[] = u"size";
 constexpr char16_t kNoClock[] = u"     ";
 }  // namespace
 
@@ -86,7 +85,7 @@ void CTavolkDlg::ResetBoard() {
         }
     }
 
-    InvalidateRect(true);
+    InvalidateRect();
 }
 
 void CTavolkDlg::OnPaint(Canvas& dc) {

@@ -28,8 +28,11 @@ public:
     static constexpr int kWindowHeight = 540;
     static constexpr int kWindowLeftOffset = 218;
     static constexpr int kWindowTopOffset = 270;
-    // The profile section every value of the game lives in.
+    // The profile section every value of the game lives in, and its values.
     static constexpr char16_t kSection[] = u"Tavolk";
+    static constexpr char16_t kSizeEntry[] = u"size";
+    static constexpr char16_t kSolvedEntry[] = u"solved";
+    static constexpr char16_t kUnsolvedEntry[] = u"unsolved";
     // Menu items whose texts follow the state of play, and the clock's timer.
     static constexpr int kStartStopItem = 0;
     static constexpr int kClockItem = 5;

@@ -8,11 +8,6 @@
 
 using namespace platform;
 
-namespace {
-constexpr char16_t kSolvedEntry[] = u"solved";
-constexpr char16_t kUnsolvedEntry[] = u"unsolved";
-}  // namespace
-
 void CTavolkDlg::CheckRows(int bReport) {
     const tavolk::RowCheck check = tavolk::CheckRows(m_board, m_words);
     if (!check.checked)

@@ -131,8 +131,8 @@ void HeadlessWindow::SetIcon(const Icon& icon, bool big) {
     (big ? m_bigIcon : m_smallIcon) = icon;
 }
 
-void HeadlessWindow::InvalidateRect(bool erase) {
-    m_backend.Log(std::string("InvalidateRect erase=") + (erase ? "1" : "0"));
+void HeadlessWindow::InvalidateRect() {
+    m_backend.Log("InvalidateRect");
 }
 
 bool HeadlessWindow::Give(int id, int code) {

@@ -60,9 +60,8 @@ public:
     void SetIcon(const Icon& icon, bool big) override;
     bool IsIconic() const override { return m_iconic; }
     Rect GetClientRect() const override { return m_clientRect; }
-    void InvalidateRect(bool erase) override;
+    void InvalidateRect() override;
     void PostClose() override;
-    bool HasControl(int id) const override { return Control(id) != nullptr; }
     void MoveWindow(int id, int x, int y, int cx, int cy, bool repaint) override;
     void ShowWindow(int id, int showCmd) override;
     void UpdateWindow(int id) override;

@@ -28,8 +28,8 @@ QWidget* WidgetOf(Dialog* dialog) {
 }
 
 // A message-box icon drawn from shapes at `size` logical pixels for a
-// screen of `ratio` device pixels each: a red circle with a cross, an amber
-// triangle with "!", or a blue circle with "i" or "?".
+// screen of `ratio` device pixels each: an amber triangle with "!" for a
+// warning, a red circle with a cross for a stop.
 QPixmap DrawBoxIcon(QMessageBox::Icon icon, int size, qreal ratio) {
     QPixmap pixmap(QSize(size, size) * ratio);
     pixmap.setDevicePixelRatio(ratio);
@@ -50,23 +50,13 @@ QPixmap DrawBoxIcon(QMessageBox::Icon icon, int size, qreal ratio) {
         p.drawPoint(QPointF(size / 2.0, size * 0.76));
         return pixmap;
     }
-    const bool critical = icon == QMessageBox::Critical;
-    p.setPen(QPen(critical ? QColor(0x8b, 0x10, 0x10) : QColor(0x10, 0x3c, 0x8b), 1.5));
-    p.setBrush(critical ? QColor(0xd9, 0x22, 0x22) : QColor(0x22, 0x62, 0xd9));
+    p.setPen(QPen(QColor(0x8b, 0x10, 0x10), 1.5));
+    p.setBrush(QColor(0xd9, 0x22, 0x22));
     p.drawEllipse(area);
     p.setPen(QPen(Qt::white, pen * 1.2, Qt::SolidLine, Qt::RoundCap));
-    if (critical) {
-        const qreal a = size * 0.32, b = size * 0.68;
-        p.drawLine(QPointF(a, a), QPointF(b, b));
-        p.drawLine(QPointF(a, b), QPointF(b, a));
-    } else {
-        QFont font = p.font();
-        font.setBold(true);
-        font.setPixelSize(size * 2 / 3);
-        p.setFont(font);
-        p.drawText(area, Qt::AlignCenter,
-                   icon == QMessageBox::Question ? QStringLiteral("?") : QStringLiteral("i"));
-    }
+    const qreal a = size * 0.32, b = size * 0.68;
+    p.drawLine(QPointF(a, a), QPointF(b, b));
+    p.drawLine(QPointF(a, b), QPointF(b, a));
     return pixmap;
 }
 
@@ -83,13 +73,8 @@ protected:
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
         if (!label || icon() == NoIcon)
             return;
-        QStyle::StandardPixmap kind = QStyle::SP_MessageBoxInformation;
-        if (icon() == Warning)
-            kind = QStyle::SP_MessageBoxWarning;
-        else if (icon() == Critical)
-            kind = QStyle::SP_MessageBoxCritical;
-        else if (icon() == Question)
-            kind = QStyle::SP_MessageBoxQuestion;
+        const QStyle::StandardPixmap kind =
+            icon() == Critical ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning;
         const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         const qreal ratio = devicePixelRatioF();
         const QPixmap own =
@@ -139,22 +124,10 @@ int QtBackend::RunModal(Dialog& dialog, Dialog* owner) {
 int QtBackend::MessageBox(Dialog* owner, const std::u16string& text, const std::u16string& caption,
                           unsigned style) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (style & MB_ICONMASK) {
-        case MB_ICONHAND:
-            icon = QMessageBox::Critical;
-            break;
-        case MB_ICONQUESTION:
-            icon = QMessageBox::Question;
-            break;
-        case MB_ICONEXCLAMATION:
-            icon = QMessageBox::Warning;
-            break;
-        case MB_ICONASTERISK:
-            icon = QMessageBox::Information;
-            break;
-        default:
-            break;
-    }
+    if ((style & MB_ICONMASK) == MB_ICONHAND)
+        icon = QMessageBox::Critical;
+    else if ((style & MB_ICONMASK) == MB_ICONEXCLAMATION)
+        icon = QMessageBox::Warning;
     const bool yesNo = (style & MB_TYPEMASK) == MB_YESNO;
     GameMessageBox box(icon, ToQString(caption), ToQString(text),
                        yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,

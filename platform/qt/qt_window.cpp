@@ -5,8 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -100,54 +98,6 @@ InputGate& Gate() {
     return gate;
 }
 
-// For measuring start-up and checking an installation: with
-// TAVOLK_EXIT_AFTER_FIRST_PAINT set, the program ends once its main window
-// (the one with a menu bar) has first been painted, saying so and how much
-// memory it used at most. Set to "help", it first asks for help as F1 does
-// and says whether the help window opened.
-void PrintAndExit(const char* what) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    QByteArray peak = "unknown";
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("VmHWM:"))
-                peak = line.mid(6).simplified();
-    }
-    std::printf("%s; peak memory %s\n", what, peak.constData());
-    std::fflush(stdout);
-    std::_Exit(0);
-}
-
-void ReportFirstPaint(QtDialogWindow& window) {
-    static const QByteArray wanted = qgetenv("TAVOLK_EXIT_AFTER_FIRST_PAINT");
-    static bool reported = false;
-    if (wanted.isEmpty() || reported || !window.MenuBar())
-        return;
-    reported = true;
-    if (wanted != "help") {
-        QTimer::singleShot(0, [] { PrintAndExit("first paint"); });
-        return;
-    }
-    QTimer::singleShot(0, &window, [&window] {
-        // Help is read beside the game: watch for its window, or for the
-        // failure's message box, whose loop runs this timer too.
-        auto* watch = new QTimer(&window);
-        auto* waited = new QElapsedTimer;
-        waited->start();
-        QObject::connect(watch, &QTimer::timeout, [&window, waited] {
-            const QWidgetList windows = QApplication::topLevelWidgets();
-            if (std::any_of(windows.cbegin(), windows.cend(), [&window](QWidget* w) {
-                    return w != &window && w->isVisible() && !w->isModal();
-                }))
-                PrintAndExit("help shown");
-            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) ||
-                waited->elapsed() > 20000)
-                PrintAndExit("help failed");
-        });
-        watch->start(10);
-        window.SendCommand(ID_HELP, 0);
-    });
-}
 }  // namespace
 
 // --- ClientArea ---
@@ -162,7 +112,6 @@ void ClientArea::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     QtCanvas canvas(painter);
     m_window.Game().OnPaint(canvas);
-    ReportFirstPaint(m_window);
 }
 
 // --- OwnerDrawButton ---
@@ -579,7 +528,7 @@ Rect QtDialogWindow::GetClientRect() const {
 
 // The client area's own pixels: the parts its shown controls do not cover,
 // which paint themselves.
-void QtDialogWindow::InvalidateRect(bool /*erase*/) {
+void QtDialogWindow::InvalidateRect() {
     QRegion uncovered(m_client->rect());
     for (const auto& [id, w] : m_controls) {
         if (w->isVisible())
@@ -649,10 +598,6 @@ void QtDialogWindow::DeliverHeld() {
     }
     if (std::exchange(m_heldClose, false) && !m_ending)
         m_dialog.OnClose();
-}
-
-bool QtDialogWindow::HasControl(int id) const {
-    return Control(id) != nullptr;
 }
 
 void QtDialogWindow::MoveWindow(int id, int x, int y, int cx, int cy, bool repaint) {

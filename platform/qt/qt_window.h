@@ -93,9 +93,8 @@ public:
     void SetIcon(const Icon& icon, bool big) override;
     bool IsIconic() const override;
     Rect GetClientRect() const override;
-    void InvalidateRect(bool erase) override;
+    void InvalidateRect() override;
     void PostClose() override;
-    bool HasControl(int id) const override;
     void MoveWindow(int id, int x, int y, int cx, int cy, bool repaint) override;
     void ShowWindow(int id, int showCmd) override;
     void UpdateWindow(int id) override;

@@ -5,6 +5,7 @@
 #include "platform/app.h"
 #include "platform/headless/headless_backend.h"
 #include "resources/resource_ids.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -27,7 +28,10 @@ public:
 
 class HeadlessTest : public ::testing::Test {
 protected:
-    HeadlessTest() { Backend::SetCurrent(&backend); }
+    HeadlessTest() {
+        Backend::SetCurrent(&backend);
+        UseResources(resources::Source());
+    }
     ~HeadlessTest() override { Backend::SetCurrent(nullptr); }
     HeadlessBackend backend;
 };

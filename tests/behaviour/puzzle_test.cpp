@@ -133,7 +133,7 @@ TEST_P(PuzzleBySizeTest, ScrambleIsTheOneTheClockDetermines) {
         // 24 * N slides of 30 ms each, and an invalidation per round after the reset's.
         EXPECT_EQ(backend.LogLines("Wait ").size(), 24u * n);
         EXPECT_EQ(backend.LogLines("Wait 30").size(), 24u * n);
-        EXPECT_EQ(backend.LogLines("InvalidateRect erase=1").size(), 12u * n + 1);
+        EXPECT_EQ(backend.LogLines("InvalidateRect").size(), 12u * n + 1);
     }
 }
 

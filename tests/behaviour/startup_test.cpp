@@ -112,7 +112,6 @@ TEST_F(GameTest, ApplicationRunsTheMainWindowAndEndsWithIt) {
 
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(app.RegistryKey(), u"Quenmore");
-    EXPECT_EQ(app.AppID(), u"Tavolk.AppID.1.0");
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     // With nothing else to do, the window was closed by its close box.
     const auto& log = backend.LogLines();

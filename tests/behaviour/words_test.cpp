@@ -1,6 +1,7 @@
 // The four built-in word lists as the game loads them, and the word test
 // on them. The lists' own rules are tested in tests/engine.
 #include "platform/app.h"
+#include "resources/resources.h"
 #include "tests/behaviour/fixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ TEST_F(GameTest, ShippedListsHoldSortedUpperCaseWords) {
     CTavolkDlg& d = Open();
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE("list " + std::to_string(k));
-        const auto bytes = platform::FindEmbeddedResource("WORDS", 135 + k);
+        const auto bytes = resources::FindEmbeddedResource("WORDS", 135 + k);
         ASSERT_TRUE(bytes.has_value());
         const std::size_t length = static_cast<std::size_t>(kLists[k].length);
         EXPECT_EQ(bytes->size(), std::size_t(d.Words().Count(k)) * length);

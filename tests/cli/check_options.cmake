@@ -1,7 +1,8 @@
 # The game's command line as a command-line user meets it: --help and
 # --version answer and exit 0 without a display; a mistyped option says so in
 # one line and exits 2 before any window; Qt's own options still work.
-# Arguments (-D): GAME, the executable.
+# Arguments (-D): GAME, the executable; PROBE, the first-paint probe that
+# tells from outside whether the window opened.
 cmake_minimum_required(VERSION 3.25)
 
 set(problems "")
@@ -27,7 +28,8 @@ endif()
 # A mistyped option or a stray argument: one line naming it, status 2, and
 # no first paint (the window never opens).
 foreach(arg --verison -x stray)
-  run(rc out err "${GAME}" -platform offscreen ${arg})
+  run(rc out err "LD_PRELOAD=${PROBE}" TAVOLK_EXIT_AFTER_FIRST_PAINT=1 "${GAME}"
+    -platform offscreen ${arg})
   string(REGEX REPLACE "QStandardPaths: [^\n]*\n" "" err "${err}")
   if(NOT rc EQUAL 2 OR NOT err MATCHES "^Tavolk: unknown option '${arg}'[^\n]*\n$"
      OR out MATCHES "first paint")
@@ -36,7 +38,7 @@ foreach(arg --verison -x stray)
 endforeach()
 
 # Qt's standard options are the toolkit's, and the game starts with them.
-run(rc out err ${CMAKE_COMMAND} -E env TAVOLK_EXIT_AFTER_FIRST_PAINT=1
+run(rc out err "LD_PRELOAD=${PROBE}" TAVOLK_EXIT_AFTER_FIRST_PAINT=1
   "XDG_CONFIG_HOME=${WORK_DIR}" "${GAME}" -platform offscreen -style fusion)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "first paint")
   string(APPEND problems "\n  -platform offscreen -style fusion: status ${rc}:\n${out}${err}")

@@ -208,8 +208,8 @@ endif()
 
 # The installed game opens its manual: the help file in the games' data
 # folder, read by the installed reader. Once directly, once as the menu entry starts it (through
-# GLib, as desktops do).
-set(game_env TAVOLK_EXIT_AFTER_FIRST_PAINT=help QT_QPA_PLATFORM=offscreen
+# GLib, as desktops do), watched by the first-paint probe from outside.
+set(game_env "LD_PRELOAD=${PROBE}" TAVOLK_EXIT_AFTER_FIRST_PAINT=help QT_QPA_PLATFORM=offscreen
   "XDG_CONFIG_HOME=${config}")
 foreach(how directly "through its menu entry")
   if(how STREQUAL "directly")

@@ -7,11 +7,12 @@
 
 #include "platform/qt/qt_util.h"
 #include "platform/resources.h"
+#include "resources/resources.h"
 
 namespace {
 
 QByteArray Resource(const char* type, int id) {
-    const auto bytes = platform::FindEmbeddedResource(type, id);
+    const auto bytes = resources::FindEmbeddedResource(type, id);
     if (!bytes)
         return {};
     return QByteArray(reinterpret_cast<const char*>(bytes->data()),
@@ -33,7 +34,7 @@ TEST(LetterStripTest, IsAnUncompressed24BitStripOf26Cells) {
     EXPECT_EQ(Le32(bmp, 28) & 0xFFFF, 24u);
     EXPECT_EQ(Le32(bmp, 30), 0u);
 
-    const auto bytes = platform::FindEmbeddedResource("BITMAP", 129);
+    const auto bytes = resources::FindEmbeddedResource("BITMAP", 129);
     const platform::Bitmap strip = platform::Bitmap::FromBmp(*bytes);
     ASSERT_EQ(strip.Width(), 1768);
     ASSERT_EQ(strip.Height(), 68);
@@ -48,7 +49,7 @@ TEST(LetterStripTest, IsAnUncompressed24BitStripOf26Cells) {
 
 TEST(LetterStripTest, EachCellIsABlueLetterOnPaleYellowThatStaysInsideItsCell) {
     const platform::Bitmap bitmap =
-        platform::Bitmap::FromBmp(*platform::FindEmbeddedResource("BITMAP", 129));
+        platform::Bitmap::FromBmp(*resources::FindEmbeddedResource("BITMAP", 129));
     const QImage& strip = platform::qt::ImageOf(bitmap);
     const QRgb ground = qRgb(255, 255, 205);
     for (int k = 0; k < 26; ++k) {
@@ -104,7 +105,7 @@ TEST(IconTest, HoldsThirteenImagesOfTheListedSizesAndDepths) {
 
     // As the program decodes them: a red square whose softened corners are
     // see-through, with a blue letter in the middle.
-    const auto pictures = platform::DecodeIcon(*platform::FindEmbeddedResource("ICON", 128));
+    const auto pictures = platform::DecodeIcon(*resources::FindEmbeddedResource("ICON", 128));
     ASSERT_EQ(pictures.size(), 13u);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const platform::IconImage& p = pictures[i];
@@ -126,7 +127,7 @@ TEST(IconTest, HoldsThirteenImagesOfTheListedSizesAndDepths) {
 }
 
 TEST(IconTest, DamagedIconsGiveNoPictures) {
-    const auto bytes = platform::FindEmbeddedResource("ICON", 128);
+    const auto bytes = resources::FindEmbeddedResource("ICON", 128);
     std::vector<std::uint8_t> ico(bytes->begin(), bytes->end());
     EXPECT_TRUE(platform::DecodeIcon({}).empty());
     EXPECT_TRUE(

@@ -33,6 +33,7 @@
 #include "platform/qt/qt_window.h"
 #include "platform/resources.h"
 #include "resources/resource_ids.h"
+#include "resources/resources.h"
 #include "window/tavolk_dlg.h"
 
 namespace {
@@ -107,7 +108,7 @@ QImage RenderBoard(platform::qt::QtBackend& backend, CTavolkApp& app, int n) {
 
 // The 48 x 48 picture of the application icon, the deepest one there is.
 QImage IconPicture() {
-    const auto bytes = platform::FindEmbeddedResource("ICON", IDR_MAINFRAME);
+    const auto bytes = resources::FindEmbeddedResource("ICON", IDR_MAINFRAME);
     if (!bytes)
         throw std::runtime_error("the program has no icon");
     const platform::IconImage* best = nullptr;

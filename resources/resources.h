@@ -1,0 +1,23 @@
+// The program's own resources: its dialog and menu templates and the data
+// built into the executable, handed to the window layer by the application.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/resources.h"
+#include "platform/templates.h"
+
+namespace resources {
+
+const platform::DialogTemplate* FindDialogTemplate(int id);
+const platform::MenuTemplate* FindMenuTemplate(int id);
+// The bytes built into the executable for (type, id), or nothing.
+std::optional<platform::Bytes> FindEmbeddedResource(std::string_view type, int id);
+
+// All three, for platform::UseResources.
+inline platform::ResourceSource Source() {
+    return {FindDialogTemplate, FindMenuTemplate, FindEmbeddedResource};
+}
+
+}  // namespace resources
