@@ -34,4 +34,3 @@ struct CTavolkDlgProbe {
         d.m_nTileSize = 480 / n;
     }
 };
-

@@ -38,8 +38,8 @@ TEST_P(GreetingTest, LaysOutTheGreetingOfTheStoredSize) {
         if (i < n && j < n && !(i == n - 1 && j == n - 1)) {
             // Its tile at home, showing the greeting's letter.
             EXPECT_TRUE(button->visible);
-            EXPECT_EQ(button->rect, (Rect{j * g.tile, i * g.tile, (j + 1) * g.tile,
-                                          (i + 1) * g.tile}));
+            EXPECT_EQ(button->rect,
+                      (Rect{j * g.tile, i * g.tile, (j + 1) * g.tile, (i + 1) * g.tile}));
             EXPECT_EQ(d.OnGetAccessibleName(id).substr(0, 1),
                       tavolk::Greeting(n, i).substr(static_cast<std::size_t>(j), 1));
             ++shown;

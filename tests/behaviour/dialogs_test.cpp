@@ -1,8 +1,8 @@
 // The board size dialog, the About box and the help command.
-#include "window/about_dlg.h"
 #include "platform/app.h"
-#include "window/settings_dlg.h"
 #include "tests/behaviour/fixture.h"
+#include "window/about_dlg.h"
+#include "window/settings_dlg.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "engine/puzzle.h"
 #include "engine/random_source.h"
+#include "tests/model_board.h"
 
 namespace {
 
@@ -25,50 +26,6 @@ tavolk::WordLists Lists() {
     lists.Set(3, u"ABACUSZYGOTEPEOPLEPUZZLE");
     return lists;
 }
-
-// A board of home positions, written independently of the game: each cell
-// holds the index (6 * home row + home column) of its tile, or -1.
-struct ModelBoard {
-    int n;
-    std::vector<std::vector<int>> cell;
-    int er, ec;
-
-    explicit ModelBoard(int size)
-        : n(size), cell(size, std::vector<int>(size)), er(n - 1), ec(n - 1) {
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c)
-                cell[r][c] = r == n - 1 && c == n - 1 ? -1 : 6 * r + c;
-    }
-    std::pair<int, int> Where(int tile) const {
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c)
-                if (cell[r][c] == tile)
-                    return {r, c};
-        return {-1, -1};
-    }
-    void Slide(int r, int c) {
-        if (r == er && c != ec) {
-            const int d = c > ec ? 1 : -1;
-            for (int f = ec + d; f - d != c; f += d) {
-                std::swap(cell[er][ec], cell[er][f]);
-                ec = f;
-            }
-        } else if (c == ec && r != er) {
-            const int d = r > er ? 1 : -1;
-            for (int f = er + d; f - d != r; f += d) {
-                std::swap(cell[er][ec], cell[f][ec]);
-                er = f;
-            }
-        }
-    }
-    // A drawn cell that is the empty cell aims at the tile whose home is (0, 0).
-    Cell SlideToward(int r, int c) {
-        if (r == er && c == ec)
-            std::tie(r, c) = Where(0);
-        Slide(r, c);
-        return Cell{r, c};
-    }
-};
 
 class MakePuzzleTest : public ::testing::TestWithParam<int> {};
 
@@ -97,8 +54,10 @@ TEST_P(MakePuzzleTest, SeedGivesTheWordsAndTheScrambleTheModelPredicts) {
         ModelBoard model(n);
         std::vector<Cell> expected;
         for (int round = 0; round < 12 * n; ++round) {
-            expected.push_back(model.SlideToward(scramble.RandomInt(n - 1), model.ec));
-            expected.push_back(model.SlideToward(model.er, scramble.RandomInt(n - 1)));
+            const auto [r1, c1] = model.SlideToward(scramble.RandomInt(n - 1), model.ec);
+            expected.push_back(Cell{r1, c1});
+            const auto [r2, c2] = model.SlideToward(model.er, scramble.RandomInt(n - 1));
+            expected.push_back(Cell{r2, c2});
         }
         EXPECT_EQ(p.slides, expected);
         // Making it leaves the greeting as it was.
@@ -125,15 +84,39 @@ const Known kKnown[] = {
     {4, 7U, {u"DUDE", u"JEEP", u"SUMS", u"YOB"}, "SEU./JDED/OMSU/YBEP/"},
     {4, 2000000000U, {u"VIAL", u"PEPS", u"ODOR", u"MUG"}, "MEDA/UVPO/.OPL/GSRI/"},
     {5, 0U, {u"ATONE", u"FLASK", u"EASED", u"RATER", u"WENS"}, "FLSNS/AWEDR/KESAT/ERAEE/.AOTN/"},
-    {5, 1234567890U, {u"GAUGE", u"JIBES", u"NAVEL", u"OCTET", u"FOOD"}, "EAUEE/VGSJE/TICGA/.FOLO/NOTBD/"},
-    {5, 1800000000U, {u"PANTS", u"BEECH", u"SMOCK", u"FILES", u"ROMP"}, "EOELH/MCNS./BKTRS/OCEPF/AISPM/"},
+    {5,
+     1234567890U,
+     {u"GAUGE", u"JIBES", u"NAVEL", u"OCTET", u"FOOD"},
+     "EAUEE/VGSJE/TICGA/.FOLO/NOTBD/"},
+    {5,
+     1800000000U,
+     {u"PANTS", u"BEECH", u"SMOCK", u"FILES", u"ROMP"},
+     "EOELH/MCNS./BKTRS/OCEPF/AISPM/"},
     {5, 7U, {u"DIRER", u"INFIX", u"STEWS", u"WORMY", u"HUED"}, "EIDII/RN.YF/SEWER/WRHUX/TOMDS/"},
-    {5, 2000000000U, {u"UNARY", u"POLIS", u"PADDY", u"MULES", u"VAST"}, "PMASS/LYDUT/AULYN/.SDRI/VAEOP/"},
-    {6, 0U, {u"ATAXIA", u"FESSED", u"DRUIDS", u"RAMIFY", u"VERGED", u"BUNTS"}, "UDFEDY/FMESDS/AXDUAS/RARIEI/T.ESBG/RAVINT/"},
-    {6, 1234567890U, {u"FUSSES", u"INVEST", u"NAPPED", u"OFFERS", u"FACTOR", u"BAYED"}, "OENAVN/IFSD.T/FUSEPS/FEDSSR/PFEOTE/CBAARY/"},
-    {6, 1800000000U, {u"PARERS", u"BEDAUB", u"SKIVER", u"FAKIRS", u"ROPERS", u"FONTS"}, "EIERUR/AFARB./KNRVES/OSISSA/EDKFRR/OPTPBS/"},
-    {6, 7U, {u"DEMARK", u"IMPALE", u"SPYING", u"WINDOW", u"HEMMER", u"LOOTS"}, "AYMGNR/PMMPMA/ESDESR/DIW.EK/IELOTL/WHOOIN/"},
-    {6, 2000000000U, {u"TWIGGY", u"POKERS", u"PAEANS", u"MOVING", u"TUBFUL", u"NOISY"}, "MAPOIY/TVTGGL/UOWEGE/BFPNYU/N.SINI/OSSKRA/"},
+    {5,
+     2000000000U,
+     {u"UNARY", u"POLIS", u"PADDY", u"MULES", u"VAST"},
+     "PMASS/LYDUT/AULYN/.SDRI/VAEOP/"},
+    {6,
+     0U,
+     {u"ATAXIA", u"FESSED", u"DRUIDS", u"RAMIFY", u"VERGED", u"BUNTS"},
+     "UDFEDY/FMESDS/AXDUAS/RARIEI/T.ESBG/RAVINT/"},
+    {6,
+     1234567890U,
+     {u"FUSSES", u"INVEST", u"NAPPED", u"OFFERS", u"FACTOR", u"BAYED"},
+     "OENAVN/IFSD.T/FUSEPS/FEDSSR/PFEOTE/CBAARY/"},
+    {6,
+     1800000000U,
+     {u"PARERS", u"BEDAUB", u"SKIVER", u"FAKIRS", u"ROPERS", u"FONTS"},
+     "EIERUR/AFARB./KNRVES/OSISSA/EDKFRR/OPTPBS/"},
+    {6,
+     7U,
+     {u"DEMARK", u"IMPALE", u"SPYING", u"WINDOW", u"HEMMER", u"LOOTS"},
+     "AYMGNR/PMMPMA/ESDESR/DIW.EK/IELOTL/WHOOIN/"},
+    {6,
+     2000000000U,
+     {u"TWIGGY", u"POKERS", u"PAEANS", u"MOVING", u"TUBFUL", u"NOISY"},
+     "MAPOIY/TVTGGL/UOWEGE/BFPNYU/N.SINI/OSSKRA/"},
 };
 
 tavolk::WordLists ShippedLists() {
@@ -168,8 +151,9 @@ TEST(MakePuzzle, KnownClocksGiveTheBoardsTheyAlwaysGave) {
         std::string text;
         for (int r = 0; r < k.size; ++r) {
             for (int c = 0; c < k.size; ++c)
-                text += Cell{r, c} == board.Empty() ? '.'
-                                                     : static_cast<char>(board.FindTile(r, c).chLetter);
+                text += Cell{r, c} == board.Empty()
+                            ? '.'
+                            : static_cast<char>(board.FindTile(r, c).chLetter);
             text += '/';
         }
         EXPECT_EQ(text, k.board);

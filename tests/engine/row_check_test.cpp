@@ -30,7 +30,10 @@ TEST(RowCheck, EveryRowIsReadAndTested) {
         bool solved;
     } cases[] = {
         {"AllWords", {u"NOTE", u"RAIN", u"SALT", u"DOG"}, {true, true, true, true}, true},
-        {"RowsNeedNotBeTheChosenOnes", {u"SALT", u"SALT", u"NOTE", u"ZOO"}, {true, true, true, true}, true},
+        {"RowsNeedNotBeTheChosenOnes",
+         {u"SALT", u"SALT", u"NOTE", u"ZOO"},
+         {true, true, true, true},
+         true},
         {"FirstRowFails", {u"ETON", u"RAIN", u"SALT", u"DOG"}, {false, true, true, true}, false},
         {"LastRowFails", {u"NOTE", u"RAIN", u"SALT", u"GOD"}, {true, true, true, false}, false},
         {"NoneIsAWord", {u"AAAA", u"BBBB", u"CCCC", u"DDD"}, {}, false},

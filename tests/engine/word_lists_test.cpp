@@ -41,10 +41,10 @@ TEST(WordLists, WordsAreAddressedByIndex) {
         int list, index;
         const char16_t* word;
     } cases[] = {
-        {0, 0, u"ABS"},  {0, 1, u"ACE"}, {0, 3, u"ZOO"}, {3, 1, u"ZYGOTE"},
-        {1, 1, u"AXL"},  // cut where the text ends
-        {1, 2, u""},     {0, 4, u""},    {0, -1, u""},   {3, 1 << 30, u""},
-        {4, 0, u""},     {-1, 0, u""},
+        {0, 0, u"ABS"},    {0, 1, u"ACE"}, {0, 3, u"ZOO"},
+        {3, 1, u"ZYGOTE"}, {1, 1, u"AXL"},  // cut where the text ends
+        {1, 2, u""},       {0, 4, u""},    {0, -1, u""},
+        {3, 1 << 30, u""}, {4, 0, u""},    {-1, 0, u""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lists.WordAt(c.list, c.index), c.word) << c.list << "," << c.index;

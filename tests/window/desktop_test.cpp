@@ -156,20 +156,6 @@ QPalette DarkPalette() {
 
 class DesktopTest : public WindowTest {
 protected:
-    void ChooseMenuItem(int position) {
-        QMenuBar* bar = window->MenuBar();
-        ClickAt(bar, bar->actionGeometry(bar->actions()[position]).center());
-    }
-    void ChooseHelpItem(const QString& text) {
-        QMenuBar* bar = window->MenuBar();
-        QAction* help = bar->actions()[3];
-        ClickAt(bar, bar->actionGeometry(help).center());
-        QMenu* popup = help->menu();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 5000));
-        for (QAction* item : popup->actions())
-            if (item->text() == text)
-                ClickAt(popup, popup->actionGeometry(item).center());
-    }
     // A puzzle in play, without waiting for a scramble.
     void Playing() {
         dlg->m_bRunning = 1;

@@ -24,21 +24,6 @@ namespace {
 
 class DialogWindowTest : public WindowTest {
 protected:
-    void ChooseMenuItem(int position) {
-        QMenuBar* bar = window->MenuBar();
-        ClickAt(bar, bar->actionGeometry(bar->actions()[position]).center());
-    }
-    // Opens the Help pop-up with a click and chooses one of its items.
-    void ChooseHelpItem(const QString& text) {
-        QMenuBar* bar = window->MenuBar();
-        QAction* help = bar->actions()[3];
-        ClickAt(bar, bar->actionGeometry(help).center());
-        QMenu* popup = help->menu();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 5000));
-        for (QAction* item : popup->actions())
-            if (item->text() == text)
-                ClickAt(popup, popup->actionGeometry(item).center());
-    }
     QRadioButton* Radio(QWidget* dialog, const QString& text) {
         for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
             if (r->text() == text)

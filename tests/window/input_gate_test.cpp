@@ -43,7 +43,8 @@ public:
     // The tile that stands beside the gap, in line with it.
     QWidget* TileBesideGap() const {
         const int r = dlg->Board().Empty().row, c = dlg->Board().Empty().col;
-        return window->Control(CTavolkDlg::TileId(dlg->Board().FindRecord(r, c > 0 ? c - 1 : c + 1)));
+        return window->Control(
+            CTavolkDlg::TileId(dlg->Board().FindRecord(r, c > 0 ? c - 1 : c + 1)));
     }
     void AccessiblePress(QWidget* tile) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(tile);
@@ -191,7 +192,8 @@ TEST_F(InputGateTest, AccessiblePressUnderABoxMovesNothing) {
         BoxAnswerer boxes;
         boxes.whileOpen = [&](QMessageBox*) { press(); };
         if (dlg->Board().Empty().col < 3)
-            ClickCentre(window->Control(CTavolkDlg::TileId(dlg->Board().FindRecord(dlg->Board().Empty().row, 3))));
+            ClickCentre(window->Control(
+                CTavolkDlg::TileId(dlg->Board().FindRecord(dlg->Board().Empty().row, 3))));
         if (dlg->Board().Empty().row < 3 && dlg->m_bRunning == 1)
             ClickCentre(window->Control(CTavolkDlg::TileId(dlg->Board().FindRecord(3, 3))));
         if (dlg->m_bRunning == 1)

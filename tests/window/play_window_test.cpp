@@ -15,11 +15,6 @@ namespace {
 
 class PlayerTest : public WindowTest, public ::testing::WithParamInterface<int> {
 protected:
-    void ChooseMenuItem(int position) {
-        QMenuBar* bar = window->MenuBar();
-        QAction* item = bar->actions()[position];
-        ClickAt(bar, bar->actionGeometry(item).center());
-    }
     QString MenuText(int position) const { return window->MenuBar()->actions()[position]->text(); }
     // The tile button standing at board position (row, col).
     QWidget* TileAt(int row, int col) const {
@@ -40,7 +35,8 @@ protected:
                 QWidget* tile = TileAt(r, c);
                 for (int id = 1050; id <= 1084; ++id)
                     if (tile && window->Control(id) == tile)
-                        rows += QString::fromStdU16String(dlg->OnGetAccessibleName(id).substr(0, 1));
+                        rows +=
+                            QString::fromStdU16String(dlg->OnGetAccessibleName(id).substr(0, 1));
             }
             rows += '\n';
         }
@@ -82,10 +78,10 @@ TEST_P(PlayerTest, SolvesAPuzzleThenGivesOneUp) {
     const QString clock = MenuText(5);
     EXPECT_EQ(boxes.seen[0].title, appName);
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
-    EXPECT_EQ(boxes.seen[0].text, "Congrats, you solved it!\n\nThe original solution:\n" + chosen +
-                                      "Your solution:\n" + rowsAtSolve +
-                                      "\nSolved in: " + QString::fromStdU16String(dlg->ClockText()) +
-                                      "\nPuzzles solved: 1\nPuzzles abandoned: 0");
+    EXPECT_EQ(boxes.seen[0].text,
+              "Congrats, you solved it!\n\nThe original solution:\n" + chosen + "Your solution:\n" +
+                  rowsAtSolve + "\nSolved in: " + QString::fromStdU16String(dlg->ClockText()) +
+                  "\nPuzzles solved: 1\nPuzzles abandoned: 0");
     EXPECT_EQ(MenuText(0), "Start Puzzle");
     EXPECT_EQ(Counter("solved"), 1);
     EXPECT_EQ(Counter("unsolved"), -1);

@@ -111,6 +111,10 @@ protected:
 
     // Opens the main window as the program does, and waits until it is shown.
     platform::qt::QtDialogWindow& Open();
+    // A click on the menu bar's item at `position`.
+    void ChooseMenuItem(int position);
+    // Opens the Help pop-up with a click and chooses one of its items.
+    void ChooseHelpItem(const QString& text);
 
     TrailingBackend backend;
     platform::qt::QtProfile profile;

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +36,22 @@ platform::qt::QtDialogWindow& WindowTest::Open() {
     if (!QTest::qWaitForWindowExposed(window))
         throw std::runtime_error("window never shown");
     return *window;
+}
+
+void WindowTest::ChooseMenuItem(int position) {
+    QMenuBar* bar = window->MenuBar();
+    ClickAt(bar, bar->actionGeometry(bar->actions()[position]).center());
+}
+
+void WindowTest::ChooseHelpItem(const QString& text) {
+    QMenuBar* bar = window->MenuBar();
+    QAction* help = bar->actions()[3];
+    ClickAt(bar, bar->actionGeometry(help).center());
+    QMenu* popup = help->menu();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 5000));
+    for (QAction* item : popup->actions())
+        if (item->text() == text)
+            ClickAt(popup, popup->actionGeometry(item).center());
 }
 
 QWidget* ActiveModal() {
