@@ -1,6 +1,6 @@
 // The Help menu's two commands: the About box and the help file.
-#include "window/about_dlg.h"
 #include "platform/app.h"
+#include "window/about_dlg.h"
 #include "window/tavolk_dlg.h"
 
 using namespace platform;
