@@ -11,6 +11,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVOLK_BUILD_TESTS=
 cmake --build build-asan
 # The first-paint probe is preloaded into the game by the installation checks.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:verify_asan_link_order=0"
+export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan-suppressions.txt"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # The races of copies counting at once are proven at full length by the
 # normal run; here their code runs under the sanitizers in fewer rounds.

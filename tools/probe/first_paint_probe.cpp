@@ -58,7 +58,7 @@ void AskForHelp(QWidget* main) {
 
 class FirstPaintWatch : public QObject {
 public:
-    explicit FirstPaintWatch(bool help) : m_help(help) {}
+    FirstPaintWatch(bool help, QObject* parent) : QObject(parent), m_help(help) {}
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
@@ -89,7 +89,7 @@ void Install() {
     const QByteArray wanted = qgetenv("TAVOLK_EXIT_AFTER_FIRST_PAINT");
     if (wanted.isEmpty() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
-    qApp->installEventFilter(new FirstPaintWatch(wanted == "help"));
+    qApp->installEventFilter(new FirstPaintWatch(wanted == "help", qApp));
 }
 
 }  // namespace
