@@ -30,7 +30,6 @@ struct CTavolkDlgProbe {
     }
     static void SetSize(CTavolkDlg& d, int n) {
         d.m_nSize = n;
-        d.m_nSizeIndex = n - 4;
         d.m_nTileSize = 480 / n;
     }
 };

@@ -125,7 +125,6 @@ void CTavolkDlg::OnSettings() {
     }
 
     m_nSize = dlg.m_nSize;
-    m_nSizeIndex = m_nSize - kMinSize;
     m_nTileSize = kBoardPixels / m_nSize;
     if (WinApp* app = AfxGetApp())
         app->WriteProfileInt(kSection, kSizeEntry, m_nSize);

@@ -34,7 +34,6 @@ bool CTavolkDlg::OnInitDialog() {
     else if (n > kMaxSize)
         n = kMaxSize;
     m_nSize = n;
-    m_nSizeIndex = n - kMinSize;
     m_nTileSize = kBoardPixels / n;
 
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);

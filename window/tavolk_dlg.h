@@ -125,7 +125,6 @@ private:
     tavolk::Board m_board;
     tavolk::WordLists m_words;
     std::int32_t m_nSize = 0;
-    std::int32_t m_nSizeIndex = 0;
     std::int32_t m_nTileSize = 0;
     platform::Bitmap m_bmpLetters;
     std::int32_t m_nStripCellWidth = 68;
