@@ -16,4 +16,9 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # The races of copies counting at once are proven at full length by the
 # normal run; here their code runs under the sanitizers in fewer rounds.
 export TAVOLK_KILL_ROUNDS=100 TAVOLK_START_ROUNDS=500
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j2
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j2 -LE weston
+# Under weston, Qt sets up Mesa's EGL, which keeps an allocation until exit;
+# it is reached through Qt libraries built without frame pointers, so only
+# the full unwinder sees the frames the suppressions name.
+ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" QT_QPA_PLATFORM=offscreen \
+    ctest --test-dir build-asan --output-on-failure -j2 -L weston
