@@ -10,16 +10,19 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/chm/reader_limits.h"
+
 namespace {
 
-// Help files hold small pages and pictures; more than this is damage, or a
-// file made to fill the game's memory. The game takes no more than the total
-// either.
-constexpr std::uint64_t kLargestFile = 16u * 1024 * 1024;
-constexpr std::uint64_t kLargestTotal = 32u * 1024 * 1024;
+using tavolk_chm::kLargestFile;
+using tavolk_chm::kMostEntries;
+// More than the limits is damage, or a file made to fill memory. Every entry
+// counts, even one that is not written.
+constexpr std::uint64_t kFraming = 1 + 8;  // the zero byte and the length
 
 struct Output {
     std::uint64_t total = 0;
+    std::uint64_t entries = 0;
     bool failed = false;
 };
 
@@ -29,9 +32,14 @@ bool Write(const void* data, std::size_t size) {
 
 int WriteFile(chmFile* h, chmUnitInfo* ui, void* context) {
     auto* out = static_cast<Output*>(context);
+    if (++out->entries > kMostEntries) {
+        out->failed = true;
+        return CHM_ENUMERATOR_FAILURE;
+    }
     if (!(ui->flags & CHM_ENUMERATE_FILES) || ui->path[0] != '/')
         return CHM_ENUMERATOR_CONTINUE;
-    if (ui->length > kLargestFile || out->total + ui->length > kLargestTotal) {
+    const std::uint64_t written = std::strlen(ui->path) + kFraming + ui->length;
+    if (ui->length > kLargestFile || out->total + written > tavolk_chm::kLargestOutput) {
         out->failed = true;
         return CHM_ENUMERATOR_FAILURE;
     }
@@ -50,7 +58,7 @@ int WriteFile(chmFile* h, chmUnitInfo* ui, void* context) {
         out->failed = true;
         return CHM_ENUMERATOR_FAILURE;
     }
-    out->total += ui->length;
+    out->total += written;
     return CHM_ENUMERATOR_CONTINUE;
 }
 

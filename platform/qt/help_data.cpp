@@ -21,6 +21,14 @@ constexpr int kMostTableCells = 2000;
 constexpr qint64 kLargestDrawnSide = 4096;
 // Pictures larger than this are not decoded (16 MB as 32-bit pixels).
 constexpr qint64 kMostPicturePixels = 4 * 1024 * 1024;
+// The heights a page asks for, pictures' included, add up to at most this:
+// some sixty screens, laid out in tens of milliseconds. Far taller pages
+// make the layout engine take ever longer.
+constexpr qint64 kTallestPage = 64 * 1024;
+// A word the layout cannot break costs time that grows with the square of
+// its length (a word of 250 000 letters takes seconds); no real word comes
+// near this.
+constexpr qsizetype kLongestWord = 2048;
 
 // Elements that never hold others, so open no level.
 bool IsVoid(const QByteArray& name) {
@@ -49,32 +57,85 @@ bool IsNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-// The number a size attribute or style asks for, if any is larger than the
-// painter should ever be asked to fill.
-bool AsksForHugeSize(const QByteArray& tag) {
-    for (const char* key : {"width", "height"}) {
-        qsizetype at = 0;
-        while ((at = tag.indexOf(key, at)) >= 0) {
-            at += static_cast<qsizetype>(qstrlen(key));
-            qsizetype i = at;
-            while (i < tag.size() && (tag[i] == ' ' || tag[i] == '=' || tag[i] == ':' ||
-                                      tag[i] == '"' || tag[i] == '\''))
-                ++i;
-            qint64 value = 0;
-            while (i < tag.size() && tag[i] >= '0' && tag[i] <= '9' && value <= kLargestDrawnSide)
-                value = value * 10 + (tag[i++] - '0');
-            if (value > kLargestDrawnSide)
-                return true;
-        }
+// The sizes that a tag's attributes or style give for `key` ("width" or
+// "height"), each as far as it matters (past kLargestDrawnSide it is too
+// large anyway), in the order they stand.
+std::vector<qint64> DeclaredSizes(const QByteArray& tag, const char* key) {
+    std::vector<qint64> sizes;
+    qsizetype at = 0;
+    while ((at = tag.indexOf(key, at)) >= 0) {
+        at += static_cast<qsizetype>(qstrlen(key));
+        qsizetype i = at;
+        while (i < tag.size() &&
+               (tag[i] == ' ' || tag[i] == '=' || tag[i] == ':' || tag[i] == '"' || tag[i] == '\''))
+            ++i;
+        if (i >= tag.size() || tag[i] < '0' || tag[i] > '9')
+            continue;
+        qint64 value = 0;
+        while (i < tag.size() && tag[i] >= '0' && tag[i] <= '9' && value <= kLargestDrawnSide)
+            value = value * 10 + (tag[i++] - '0');
+        sizes.push_back(value);
     }
-    return false;
+    return sizes;
+}
+
+// A tag's attribute value as written, quotes taken off; empty when absent.
+QByteArray Attribute(const QByteArray& tag, const QByteArray& name) {
+    qsizetype at = 0;
+    while ((at = tag.indexOf(name, at)) >= 0) {
+        const bool starts = at == 0 || tag[at - 1] == ' ' || tag[at - 1] == '\t' ||
+                            tag[at - 1] == '\n' || tag[at - 1] == '\r';
+        qsizetype i = at + name.size();
+        at = i;
+        while (i < tag.size() && tag[i] == ' ')
+            ++i;
+        if (!starts || i >= tag.size() || tag[i] != '=')
+            continue;
+        ++i;
+        while (i < tag.size() && tag[i] == ' ')
+            ++i;
+        if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) {
+            const qsizetype end = tag.indexOf(tag[i], i + 1);
+            return tag.mid(i + 1, end < 0 ? -1 : end - i - 1);
+        }
+        qsizetype end = i;
+        while (end < tag.size() && tag[end] != ' ' && tag[end] != '/')
+            ++end;
+        return tag.mid(i, end - i);
+    }
+    return {};
+}
+
+// The height a tag takes on the page: the tallest it declares, or for a
+// picture without one, its own height (scaled to a declared width).
+qint64 HeightOf(const QByteArray& name, const QByteArray& tag, const QByteArray& rawTag,
+                const PictureSize& pictureSize) {
+    const std::vector<qint64> heights = DeclaredSizes(tag, "height");
+    if (!heights.empty())
+        return *std::max_element(heights.begin(), heights.end());
+    if (name != "img" || !pictureSize)
+        return 0;
+    const QSize own = pictureSize(Attribute(rawTag, "src"));
+    if (own.width() <= 0 || own.height() <= 0)
+        return 0;
+    const std::vector<qint64> widths = DeclaredSizes(tag, "width");
+    if (widths.empty())
+        return own.height();
+    return *std::max_element(widths.begin(), widths.end()) * own.height() / own.width();
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
 }  // namespace
 
-bool ParseReaderOutput(const QByteArray& out, QHash<QString, QByteArray>& files) {
+bool ParseReaderOutput(const QByteArray& out, QHash<QString, Span>& files) {
     qsizetype at = 0;
+    qsizetype entries = 0;
     while (at < out.size()) {
+        if (++entries > kMostEntries)
+            return false;
         const qsizetype end = out.indexOf('\0', at);
         if (end < 0 || out.size() - (end + 1) < 8)
             return false;
@@ -84,8 +145,8 @@ bool ParseReaderOutput(const QByteArray& out, QHash<QString, QByteArray>& files)
         const qsizetype start = end + 1 + 8;
         if (length > static_cast<quint64>(out.size() - start))
             return false;
-        const QString path = QString::fromUtf8(out.mid(at, end - at)).toLower();
-        files.insert(path, out.mid(start, static_cast<qsizetype>(length)));
+        const QString path = QString::fromUtf8(out.constData() + at, end - at).toLower();
+        files.insert(path, Span{start, static_cast<qsizetype>(length)});
         at = start + static_cast<qsizetype>(length);
     }
     return true;
@@ -116,26 +177,39 @@ SystemInfo ParseSystem(const QByteArray& s) {
     return info;
 }
 
-bool PageIsSafe(const QByteArray& html) {
+bool PageIsSafe(const QByteArray& html, const PictureSize& pictureSize) {
     if (html.size() > kLargestPage)
         return false;
     // The elements open at this point, as a browser would see them.
     std::vector<QByteArray> open;
-    int tables = 0, cells = 0;
+    int tables = 0, cells = 0, styleSheets = 0;
+    qint64 height = 0;
+    qsizetype word = 0;  // letters since the last place a line may break
     auto pop = [&] {
         if (open.back() == "table")
             --tables;
         open.pop_back();
     };
-    qsizetype at = 0;
+    // The text up to `end`: its words must be breakable.
+    auto text = [&](qsizetype from, qsizetype end) {
+        for (qsizetype i = from; i < end; ++i) {
+            word = IsSpace(html[i]) ? 0 : word + 1;
+            if (word > kLongestWord)
+                return false;
+        }
+        return true;
+    };
+    qsizetype at = 0, textFrom = 0;
     while ((at = html.indexOf('<', at)) >= 0) {
+        if (!text(textFrom, at))
+            return false;
         qsizetype i = at + 1;
         // Comments and declarations hold no elements.
         if (html.mid(i, 3) == "!--") {
             const qsizetype end = html.indexOf("-->", i + 3);
             if (end < 0)
                 break;
-            at = end + 3;
+            at = textFrom = end + 3;
             continue;
         }
         const bool closing = i < html.size() && html[i] == '/';
@@ -148,11 +222,21 @@ bool PageIsSafe(const QByteArray& html) {
         qsizetype end = html.indexOf('>', i);
         if (end < 0)
             end = html.size();
-        const QByteArray tag = html.mid(i, end - i).toLower();
+        const QByteArray rawTag = html.mid(i, end - i);
+        const QByteArray tag = rawTag.toLower();
         at = end;
+        textFrom = end + 1;
         if (name.isEmpty())
             continue;
-        if (AsksForHugeSize(tag))
+        for (const char* key : {"width", "height"}) {
+            const std::vector<qint64> sizes = DeclaredSizes(tag, key);
+            if (std::any_of(sizes.begin(), sizes.end(),
+                            [](qint64 size) { return size > kLargestDrawnSide; }))
+                return false;
+        }
+        if (!closing && (height += HeightOf(name, tag, rawTag, pictureSize)) > kTallestPage)
+            return false;
+        if (name == "link" && tag.contains("stylesheet") && ++styleSheets > kMostStyleSheets)
             return false;
         if (closing) {
             // Closes the nearest element of that name and all inside it.
@@ -177,6 +261,12 @@ bool PageIsSafe(const QByteArray& html) {
         if (static_cast<int>(open.size()) > kDeepestNesting || tables > kDeepestTables)
             return false;
     }
+    if (at < 0 && !text(textFrom, html.size()))
+        return false;
+    // Imports in the page's own style count among its style sheets.
+    for (qsizetype from = 0; (from = html.indexOf("@import", from)) >= 0; from += 7)
+        if (++styleSheets > kMostStyleSheets)
+            return false;
     return true;
 }
 

@@ -15,7 +15,7 @@
 
 #include "platform/app.h"
 #include "platform/dialog.h"
-#include "platform/qt/qt_help.h"
+#include "platform/qt/help_launcher.h"
 #include "platform/qt/qt_util.h"
 #include "platform/qt/qt_window.h"
 
@@ -151,30 +151,25 @@ int QtBackend::MessageBox(Dialog* owner, const std::u16string& text, const std::
     return IDOK;
 }
 
-// The reader runs beside the game: the board keeps taking clicks and the
-// clock keeps ticking while it reads, whatever the file holds.
+QtBackend::~QtBackend() {
+    delete m_help;
+}
+
+// The viewer runs beside the game: the board keeps taking clicks and the
+// clock keeps ticking while it reads and lays out, whatever the file holds.
 bool QtBackend::ShowHelp(Dialog* owner, const std::u16string& path,
                          std::function<void()> failedLater) {
-    if (m_helpReader.isNull())
-        m_helpReader = DefaultHelpReader();
+    if (m_helpViewer.isNull())
+        m_helpViewer = DefaultHelpViewer();
     const QString file = InstalledHelpFile(ToQString(path));
-    if (m_helpReader.isEmpty() || !ChmFile::LooksLikeHelp(file))
+    if (m_helpViewer.isEmpty() || !LooksLikeHelp(file))
         return false;
-    QPointer<QWidget> ownerWidget = WidgetOf(owner);
-    // A newer request replaces one still being read.
-    delete m_helpReading;
-    m_helpReading = new HelpReading(
-        file, m_helpReader,
-        [this, ownerWidget, failedLater](std::unique_ptr<ChmFile> chm) {
-            if (!chm) {
-                WhenGameTakesInput(failedLater);
-                return;
-            }
-            if (!m_help || m_help->parentWidget() != ownerWidget)
-                m_help = new HelpWindow(ownerWidget);
-            m_help->Show(std::move(chm));
-        },
-        QCoreApplication::instance());
+    if (!m_help)
+        m_help = new HelpLauncher(QCoreApplication::instance());
+    const QWidget* ownerWidget = WidgetOf(owner);
+    m_help->Show(m_helpViewer, m_helpReader, file,
+                 ownerWidget ? ownerWidget->frameGeometry() : QRect(),
+                 [this, failedLater] { WhenGameTakesInput(failedLater); });
     return true;
 }
 
@@ -185,7 +180,8 @@ void QtBackend::WhenGameTakesInput(std::function<void()> action) {
         action();
         return;
     }
-    QTimer::singleShot(kRetryMs, QCoreApplication::instance(),
+    // Asked of the launcher, so that it dies with the backend.
+    QTimer::singleShot(kRetryMs, m_help.data(),
                        [this, action = std::move(action)] { WhenGameTakesInput(action); });
 }
 

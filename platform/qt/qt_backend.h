@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "platform/backend.h"
-#include "platform/qt/qt_help.h"
+#include "platform/qt/help_launcher.h"
 #include "platform/qt/qt_profile.h"
 
 #include <QPointer>
@@ -17,6 +17,12 @@ class QtDialogWindow;
 
 class QtBackend : public Backend {
 public:
+    QtBackend() = default;
+    // Ends the help viewer, if one is open.
+    ~QtBackend() override;
+    QtBackend(const QtBackend&) = delete;
+    QtBackend& operator=(const QtBackend&) = delete;
+
     int RunModal(Dialog& dialog, Dialog* owner) override;
     int MessageBox(Dialog* owner, const std::u16string& text, const std::u16string& caption,
                    unsigned style) override;
@@ -48,12 +54,11 @@ public:
     // Destroys a window made by Open.
     void Close(Dialog& dialog);
 
-    // The help window, once help has been shown.
-    HelpWindow* Help() const { return m_help; }
-    // Whether a help file is being read now.
-    bool ReadingHelp() const { return !m_helpReading.isNull(); }
-    // The program that reads help files (found beside the executable or
-    // under libexec when not set).
+    // The help viewer's launcher, once help has been asked for.
+    const HelpLauncher* Help() const { return m_help; }
+    // The programs that show and read help files (found beside the
+    // executable or under libexec when not set).
+    void SetHelpViewer(const QString& path) { m_helpViewer = path; }
     void SetHelpReader(const QString& path) { m_helpReader = path; }
 
 private:
@@ -61,8 +66,9 @@ private:
     void WhenGameTakesInput(std::function<void()> action);
 
     QtProfile m_profile;
-    QPointer<HelpWindow> m_help;
-    QPointer<HelpReading> m_helpReading;
+    // A child of the application, so that tools watching the game find it.
+    QPointer<HelpLauncher> m_help;
+    QString m_helpViewer;
     QString m_helpReader;
 };
 

@@ -17,15 +17,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/child_process.h"
+#include "platform/qt/help_accessible.h"
 #include "platform/qt/help_data.h"
 
 namespace platform::qt {
 
 namespace {
 
-// The fixed start of every compiled help file.
-constexpr char kSignature[] = "ITSF";
-constexpr qint64 kHeaderSize = 0x60;
 // The reader answers a sound file at once; one that keeps it busy longer is
 // given up rather than left to hold the window.
 constexpr int kReaderTimeoutMs = 5000;
@@ -66,44 +65,15 @@ bool IsPage(const QString& path) {
 }  // namespace
 
 QString DefaultHelpReader() {
-    const QString dir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate :
-         {dir + '/' + kReaderName, dir + QStringLiteral("/../libexec/tavolk/") + kReaderName}) {
-        if (QFileInfo(candidate).isExecutable())
-            return QFileInfo(candidate).canonicalFilePath();
-    }
-    return {};
+    const QString reader = QCoreApplication::applicationDirPath() + '/' + kReaderName;
+    return QFileInfo(reader).isExecutable() ? QFileInfo(reader).canonicalFilePath() : QString();
 }
 
-QString InstalledHelpFile(const QString& path) {
-    if (QFileInfo::exists(path))
-        return path;
-    const QString name = QFileInfo(path).fileName();
-    // Where an installation keeps the manual: data, not a program, so not
-    // beside the game. The first folder follows the game when the prefix is
-    // chosen at install time; the second is the one the build was made for.
-    for (const QString& folder :
-         {QCoreApplication::applicationDirPath() + QStringLiteral("/" TAVOLK_HELP_DIR_FROM_GAME),
-          QStringLiteral(TAVOLK_HELP_DIR)}) {
-        const QString candidate = QDir::cleanPath(folder + '/' + name);
-        if (QFileInfo::exists(candidate))
-            return candidate;
-    }
-    return path;
-}
-
-bool ChmFile::LooksLikeHelp(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() < kHeaderSize)
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray(kSignature);
-}
-
-std::unique_ptr<ChmFile> ChmFile::FromReaderOutput(const QByteArray& output) {
+std::unique_ptr<ChmFile> ChmFile::FromReaderOutput(QByteArray output) {
     std::unique_ptr<ChmFile> chm(new ChmFile);
     if (!help::ParseReaderOutput(output, chm->m_files))
         return nullptr;
+    chm->m_output = std::move(output);
     if (const auto system = chm->Read(QStringLiteral("/#SYSTEM"))) {
         const help::SystemInfo info = help::ParseSystem(*system);
         chm->m_defaultTopic = info.defaultTopic;
@@ -123,7 +93,7 @@ std::optional<QByteArray> ChmFile::Read(const QString& path) const {
     const auto it = m_files.constFind(path.toLower());
     if (it == m_files.constEnd())
         return std::nullopt;
-    return *it;
+    return QByteArray::fromRawData(m_output.constData() + it->at, it->size);
 }
 
 // --- HelpReading ---
@@ -132,6 +102,7 @@ HelpReading::HelpReading(const QString& path, const QString& reader, Done done, 
     : QObject(parent), m_done(std::move(done)) {
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setStandardErrorFile(QProcess::nullDevice());
+    EndWithParent(m_process);
     m_process.setStandardInputFile(QProcess::nullDevice());
     connect(&m_process, &QProcess::readyReadStandardOutput, this, [this] {
         m_output += m_process.readAllStandardOutput();
@@ -153,6 +124,16 @@ HelpReading::HelpReading(const QString& path, const QString& reader, Done done, 
     m_process.start(reader, {QFileInfo(path).absoluteFilePath()});
 }
 
+HelpReading::~HelpReading() {
+    m_finished = true;
+    m_timeout.stop();
+    m_process.disconnect(this);
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(1000);
+    }
+}
+
 void HelpReading::Finish(bool ok) {
     if (std::exchange(m_finished, true))
         return;
@@ -162,9 +143,8 @@ void HelpReading::Finish(bool ok) {
         m_process.kill();
         m_process.waitForFinished(1000);
     }
-    std::unique_ptr<ChmFile> file = ok ? ChmFile::FromReaderOutput(m_output) : nullptr;
-    m_output.clear();
     m_output.squeeze();
+    std::unique_ptr<ChmFile> file = ok ? ChmFile::FromReaderOutput(std::move(m_output)) : nullptr;
     const Done done = std::move(m_done);
     deleteLater();
     done(std::move(file));
@@ -194,8 +174,8 @@ void HelpBrowser::SetFile(std::unique_ptr<ChmFile> file) {
     setSource(home, QTextDocument::HtmlResource);
 }
 
-QString HelpBrowser::InsidePath(const QUrl& url) const {
-    const QUrl resolved = url.isRelative() ? source().resolved(url) : url;
+QString HelpBrowser::InsidePath(const QUrl& base, const QUrl& url) {
+    const QUrl resolved = url.isRelative() ? base.resolved(url) : url;
     if (resolved.scheme() != QLatin1String(kScheme) || !resolved.host().isEmpty())
         return {};
     return QDir::cleanPath(QLatin1Char('/') + resolved.path());
@@ -203,7 +183,7 @@ QString HelpBrowser::InsidePath(const QUrl& url) const {
 
 void HelpBrowser::FollowLink(const QUrl& link) {
     const QUrl resolved = link.isRelative() ? source().resolved(link) : link;
-    const QString path = InsidePath(link);
+    const QString path = InsidePath(source(), link);
     if (path.isEmpty() || !m_file)
         return;  // outside the help file: the window stays on its page
     if (path == source().path()) {
@@ -218,6 +198,15 @@ void HelpBrowser::FollowLink(const QUrl& link) {
     target.setPath(path);
     target.setFragment(resolved.fragment());
     setSource(target, QTextDocument::HtmlResource);
+}
+
+// A page whose style sheets went past their bounds while it was read is
+// replaced at once, before anyone sees it.
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+    m_pageRefused = false;
+    QTextBrowser::doSetSource(name, type);
+    if (m_pageRefused)
+        setHtml(PageNotShown());
 }
 
 QImage HelpBrowser::Picture(const QString& path) {
@@ -250,21 +239,53 @@ QImage HelpBrowser::Picture(const QString& path) {
     return picture.isNull() ? NoPicture() : picture;
 }
 
+std::optional<QString> HelpBrowser::SafePage(const QString& path, const QUrl& name) const {
+    const auto bytes = m_file->Read(path);
+    if (!bytes)
+        return std::nullopt;
+    // Pictures count at the height they will be laid out at, which their
+    // header tells without decoding them.
+    const auto pictureSize = [this, &name](const QByteArray& source) {
+        const QString inside = InsidePath(name, QUrl(QString::fromUtf8(source)));
+        const auto picture = inside.isEmpty() ? std::nullopt : m_file->Read(inside);
+        if (!picture)
+            return QSize();
+        QBuffer buffer;
+        buffer.setData(*picture);
+        return QImageReader(&buffer).size();
+    };
+    if (!help::PageIsSafe(*bytes, pictureSize))
+        return std::nullopt;
+    return QString::fromUtf8(*bytes);
+}
+
+QString HelpBrowser::StyleSheet(const std::optional<QByteArray>& bytes) {
+    if (!bytes || bytes->size() > kLargestStyleSheet)
+        return QStringLiteral(" ");
+    m_styleSheetBytes += bytes->size();
+    if (++m_styleSheets > help::kMostStyleSheets ||
+        m_styleSheetBytes > help::kMostStyleSheetBytes) {
+        m_pageRefused = true;
+        return QStringLiteral(" ");
+    }
+    return QString::fromUtf8(*bytes);
+}
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     m_requests.append(name);
     // Whatever happens, an answer: the document never looks elsewhere.
-    const QString path = m_file ? InsidePath(name) : QString();
-    const auto bytes = path.isEmpty() ? std::nullopt : m_file->Read(path);
+    const QString path = m_file ? InsidePath(source(), name) : QString();
     switch (type) {
         case QTextDocument::ImageResource:
             return path.isEmpty() ? NoPicture() : Picture(path);
-        case QTextDocument::HtmlResource:
-            if (!bytes)
-                return PageNotShown();
-            return help::PageIsSafe(*bytes) ? QString::fromUtf8(*bytes) : PageNotShown();
+        case QTextDocument::HtmlResource: {
+            m_styleSheets = 0;
+            m_styleSheetBytes = 0;
+            const auto page = path.isEmpty() ? std::nullopt : SafePage(path, name);
+            return page ? *page : PageNotShown();
+        }
         case QTextDocument::StyleSheetResource:
-            return bytes && bytes->size() <= kLargestStyleSheet ? QString::fromUtf8(*bytes)
-                                                                : QStringLiteral(" ");
+            return StyleSheet(path.isEmpty() ? std::nullopt : m_file->Read(path));
         default:
             return QStringLiteral(" ");
     }
@@ -272,7 +293,8 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 
 // --- HelpWindow ---
 
-HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+HelpWindow::HelpWindow(const QRect& beside) : m_beside(beside) {
+    InstallHelpAccessibility();
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_browser = new HelpBrowser(this);
 
@@ -305,10 +327,16 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 void HelpWindow::Show(std::unique_ptr<ChmFile> file) {
     setWindowTitle(file->Title().isEmpty() ? tr("Help") : file->Title());
     m_browser->SetFile(std::move(file));
-    if (!m_placed) {
-        PlaceBesideOwner();
-        m_placed = true;
-    }
+    PlaceBeside();
+    Raise();
+}
+
+void HelpWindow::ShowAgain() {
+    m_browser->home();
+    Raise();
+}
+
+void HelpWindow::Raise() {
     show();
     raise();
     activateWindow();
@@ -324,15 +352,16 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-// Beside the owner, on the side of the screen with more room, as wide as
-// that room allows; on a small screen it overlaps the owner's edge rather
-// than grow too narrow to read.
-void HelpWindow::PlaceBesideOwner() {
-    QWidget* owner = parentWidget();
-    if (!owner)
+// Beside the game's window, on the side of the screen with more room, as
+// wide as that room allows; on a small screen it overlaps the game's edge
+// rather than grow too narrow to read.
+void HelpWindow::PlaceBeside() {
+    const QRect& main = m_beside;
+    if (main.isNull())
         return;
-    const QRect main = owner->frameGeometry();
-    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = QGuiApplication::screenAt(main.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
     if (!room.isValid()) {
         move(main.right() + 1 + kGap, main.top());
@@ -346,6 +375,46 @@ void HelpWindow::PlaceBesideOwner() {
                                 : std::max(main.left() - kGap - w, room.left());
     const int y = std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - h));
     setGeometry(x, y, w, h);
+}
+
+// --- HelpViewer ---
+
+HelpViewer::HelpViewer(const QString& file, const QString& reader, const QRect& beside,
+                       Events events)
+    : m_events(std::move(events)), m_beside(beside) {
+    m_reading = new HelpReading(
+        file, reader,
+        [this](std::unique_ptr<ChmFile> chm) {
+            m_reading = nullptr;
+            if (!chm) {
+                m_events.failed();
+                return;
+            }
+            m_window = std::make_unique<HelpWindow>(m_beside);
+            m_window->Show(std::move(chm));
+            Shown();
+        },
+        this);
+}
+
+HelpViewer::~HelpViewer() {
+    // The reader ends with its reading, and calls no one.
+    delete m_reading;
+}
+
+void HelpViewer::ShowAgain() {
+    if (!m_window)
+        return;  // still reading: it shows when read
+    m_window->ShowAgain();
+    Shown();
+}
+
+// Told once the window has had its first chance to paint.
+void HelpViewer::Shown() {
+    QTimer::singleShot(0, this, [this] {
+        if (m_window && m_events.shown)
+            m_events.shown(m_window->frameGeometry());
+    });
 }
 
 }  // namespace platform::qt

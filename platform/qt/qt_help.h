@@ -1,15 +1,16 @@
-// The help window: a compiled HTML help file shown in a text browser beside
-// the main window. The help file's reader is started the first time help is
-// asked for, never at start-up, and the game goes on while it reads. Nothing
-// a page names is looked for outside the help file.
+// The help viewer: a compiled HTML help file shown in a text browser, in a
+// program of its own (tavolk-help), never inside the game. The file is read
+// by the reader program (tavolk-chm); nothing a page names is looked for
+// outside the help file, and a page is laid out only once it is known to lay
+// out quickly.
 #pragma once
 
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QTextBrowser>
 #include <QTimer>
@@ -18,19 +19,20 @@
 #include <memory>
 #include <optional>
 
+#include "platform/qt/help_data.h"
+
 namespace platform::qt {
 
 // The contents of a compiled help file, read whole by the reader program.
 class ChmFile {
 public:
-    // Whether `path` is a regular file that starts like a help file.
-    static bool LooksLikeHelp(const QString& path);
     // The file from the reader's output; null when that output is damaged or
     // the file's first page cannot be read.
-    static std::unique_ptr<ChmFile> FromReaderOutput(const QByteArray& output);
+    static std::unique_ptr<ChmFile> FromReaderOutput(QByteArray output);
 
     // The bytes of one file inside, by its absolute path ("/index.html");
-    // paths inside help files ignore case.
+    // paths inside help files ignore case. They stay valid while the file
+    // does.
     std::optional<QByteArray> Read(const QString& path) const;
     // The page the file opens at, and its title; from its system file.
     const QString& DefaultTopic() const { return m_defaultTopic; }
@@ -38,25 +40,25 @@ public:
 
 private:
     ChmFile() = default;
-    QHash<QString, QByteArray> m_files;  // by lower-case path
+    QByteArray m_output;                 // the reader's output, as it came
+    QHash<QString, help::Span> m_files;  // where each file lies in it
     QString m_defaultTopic;
     QString m_title;
 };
 
-// Where the reader program is: beside the executable in a build, under
-// libexec when installed.
+// The reader program beside the running one (as tavolk-help and tavolk-chm
+// lie side by side, in the build folder and under libexec).
 QString DefaultHelpReader();
-// The help file at `path`, or, when there is none, the file of that name in
-// the installation's folder for the manual.
-QString InstalledHelpFile(const QString& path);
 
-// Runs the reader program on a help file without holding up the game, and
+// Runs the reader program on a help file without holding up the viewer, and
 // hands over the file it read, or null when the reader fails, takes too long
-// or says too much. Deletes itself when done.
+// or says too much. Deletes itself when done; deleting it first ends the
+// reader without a call.
 class HelpReading : public QObject {
 public:
     using Done = std::function<void(std::unique_ptr<ChmFile>)>;
     HelpReading(const QString& path, const QString& reader, Done done, QObject* parent);
+    ~HelpReading() override;
 
 private:
     void Finish(bool ok);
@@ -82,32 +84,74 @@ public:
     const QList<QUrl>& Requests() const { return m_requests; }
     int Decoded() const { return m_decoded; }
 
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+
 private:
     void FollowLink(const QUrl& link);
-    // The path inside the help file that `url` names, or empty when it names
-    // anything else.
-    QString InsidePath(const QUrl& url) const;
+    // The path inside the help file that `url` names, seen from `base`, or
+    // empty when it names anything else.
+    static QString InsidePath(const QUrl& base, const QUrl& url);
+    // The page at `path`, when it lays out in bounded time.
+    std::optional<QString> SafePage(const QString& path, const QUrl& name) const;
+    // A style sheet the page asks for, while the page's sheets stay within
+    // their bounds.
+    QString StyleSheet(const std::optional<QByteArray>& bytes);
     std::unique_ptr<ChmFile> m_file;
     QHash<QString, QImage> m_pictures;  // by path, null when not shown
     qint64 m_decodedPixels = 0;
     int m_decoded = 0;
     QList<QUrl> m_requests;
+    // The page being shown: its style sheets so far, and whether they went
+    // past their bounds, so that it is not shown after all.
+    int m_styleSheets = 0;
+    qsizetype m_styleSheetBytes = 0;
+    bool m_pageRefused = false;
 };
 
 class HelpWindow : public QWidget {
 public:
-    explicit HelpWindow(QWidget* owner);
+    // A window to stand beside `beside`, the frame of the window it helps
+    // with, in screen coordinates (null: wherever the platform puts it).
+    explicit HelpWindow(const QRect& beside);
     HelpBrowser* Browser() const { return m_browser; }
     // Shows the file at its default topic and brings the window forward.
     void Show(std::unique_ptr<ChmFile> file);
+    // Back to the default topic, and forward.
+    void ShowAgain();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void PlaceBesideOwner();
+    void Raise();
+    void PlaceBeside();
     HelpBrowser* m_browser;
-    bool m_placed = false;
+    QRect m_beside;
+};
+
+// What the viewer program does: reads the help file, shows it, and shows it
+// again when asked. `shown` is told the window's frame each time it shows;
+// `failed` when the file cannot be shown at all.
+class HelpViewer : public QObject {
+public:
+    struct Events {
+        std::function<void(const QRect& frame)> shown;
+        std::function<void()> failed;
+    };
+    HelpViewer(const QString& file, const QString& reader, const QRect& beside, Events events);
+    ~HelpViewer() override;
+    // Brings the window forward at the default topic, once it has shown.
+    void ShowAgain();
+    // The window, once the file has been read.
+    HelpWindow* Window() const { return m_window.get(); }
+
+private:
+    void Shown();
+    Events m_events;
+    QRect m_beside;
+    HelpReading* m_reading = nullptr;
+    std::unique_ptr<HelpWindow> m_window;
 };
 
 }  // namespace platform::qt

@@ -89,6 +89,7 @@ set(expected
   games/Tavolk
   share/games/tavolk/Tavolk.chm
   libexec/tavolk/tavolk-chm
+  libexec/tavolk/tavolk-help
   share/applications/${app_id}.desktop
   share/metainfo/${app_id}.metainfo.xml
   share/man/man6/Tavolk.6

@@ -28,6 +28,7 @@
 
 #include "platform/qt/qt_help.h"
 #include "platform/qt/qt_util.h"
+#include "tests/window/help_viewer_fixture.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
@@ -167,16 +168,18 @@ protected:
         backend.moduleFileName = exe.toStdU16String();
         QFile::copy(TAVOLK_HELP_FILE, exe + ".chm");
     }
+    // The manual in the help viewer, run in this process so that the test
+    // sees the window under the palette it set.
     platform::qt::HelpWindow* OpenHelp() {
-        ChooseHelpItem("Help");
-        if (!QTest::qWaitFor([&] { return !backend.ReadingHelp(); }, 15000))
-            return nullptr;
-        platform::qt::HelpWindow* help = backend.Help();
+        m_viewer = std::make_unique<ViewerInProcess>(TAVOLK_HELP_FILE, TAVOLK_HELP_READER,
+                                                     window ? window->frameGeometry() : QRect());
+        platform::qt::HelpWindow* help = m_viewer->Wait();
         if (!help || !QTest::qWaitForWindowExposed(help))
             return nullptr;
         return help;
     }
     QTemporaryDir dir;
+    std::unique_ptr<ViewerInProcess> m_viewer;
 };
 
 // Each window of the game, under a light and a dark palette.

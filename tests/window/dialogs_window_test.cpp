@@ -1,5 +1,7 @@
 // The size dialog, the About box and the help window on the real toolkit,
 // opened and answered as a person would.
+#include <csignal>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,7 @@
 
 #include "platform/qt/qt_help.h"
 #include "platform/qt/qt_util.h"
+#include "tests/window/help_viewer_fixture.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
@@ -341,29 +344,64 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }
-    // Help is read beside the game: waits until the reading is over.
-    bool HelpRead() {
-        return QTest::qWaitFor([&] { return !backend.ReadingHelp(); }, 15000);
+    // Ends the open viewer, as its player closing it would, and waits
+    // until the game has seen it go.
+    void CloseViewer() {
+        const qint64 viewer = backend.Help()->ViewerId();
+        ASSERT_GT(viewer, 0);
+        ::kill(static_cast<pid_t>(viewer), SIGTERM);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !HelpOpen(); }, 5000));
     }
     QTemporaryDir dir;
 };
 
-TEST_F(HelpTest, HelpWindowShowsTheManualBesideTheBoardAndFollowsLinks) {
+// The game's side: F1 opens the viewer beside the board, the board still
+// takes clicks, and F1 again brings the same viewer forward.
+TEST_F(HelpTest, ViewerOpensBesideTheBoardAndComesForwardAgain) {
     const QByteArray help = GoodHelp();
     Place(dir.path() + "/x.y games/Tavolk 1.0", "Tavolk", &help);
     StoreSize(4);
     Open();
     ChooseHelpItem("Help");
-    ASSERT_TRUE(HelpRead());
-    platform::qt::HelpWindow* helpWindow = backend.Help();
+    ASSERT_TRUE(HelpSettled());
+    ASSERT_TRUE(backend.Help()->Showing());
+    const qint64 viewer = backend.Help()->ViewerId();
+    if (PlatformPlacesWindows())
+        EXPECT_FALSE(backend.Help()->ViewerFrame().contains(window->frameGeometry().center()));
+
+    // The main window still takes clicks beside it: a tile slides.
+    dlg->m_bRunning = 1;
+    ClickCentre(window->Control(1070));
+    EXPECT_EQ(dlg->Board().Empty().col, 2);
+
+    // Help again, by F1: the same viewer, shown again.
+    BoxAnswerer boxes;
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    EXPECT_TRUE(backend.Help()->Showing());
+    EXPECT_EQ(backend.Help()->ViewerId(), viewer);
+    EXPECT_TRUE(boxes.seen.empty());
+
+    // Closed by its player, it opens anew.
+    CloseViewer();
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    ASSERT_TRUE(HelpSettled());
+    EXPECT_TRUE(backend.Help()->Showing());
+    EXPECT_NE(backend.Help()->ViewerId(), viewer);
+}
+
+// The viewer's side: the manual at its first page, titled, with its
+// pictures; links lead inside it; shown again, it is back at the start.
+TEST_F(HelpTest, ViewerShowsTheManualAndFollowsLinks) {
+    StoreSize(4);
+    Open();
+    ViewerInProcess viewer(TAVOLK_HELP_FILE, TAVOLK_HELP_READER, window->frameGeometry());
+    platform::qt::HelpWindow* helpWindow = viewer.Wait();
     ASSERT_NE(helpWindow, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(helpWindow));
     EXPECT_EQ(helpWindow->windowTitle(), "Tavolk Help");
     EXPECT_FALSE(helpWindow->isModal());
-    if (PlatformPlacesWindows()) {
-        EXPECT_FALSE(helpWindow->geometry().intersects(window->geometry()) &&
-                     helpWindow->geometry().contains(window->geometry().center()));
-    }
+    if (PlatformPlacesWindows())
+        EXPECT_FALSE(helpWindow->frameGeometry().contains(window->frameGeometry().center()));
     QTextBrowser* browser = helpWindow->Browser();
     EXPECT_EQ(browser->source().path(), "/index.html");
     EXPECT_EQ(browser->documentTitle(), "Welcome to Tavolk");
@@ -378,15 +416,8 @@ TEST_F(HelpTest, HelpWindowShowsTheManualBesideTheBoardAndFollowsLinks) {
     ClickAt(browser->viewport(), browser->cursorRect(link).center());
     EXPECT_EQ(browser->source().path(), "/sizes.html");
 
-    // The main window still takes clicks beside it: a tile slides.
-    dlg->m_bRunning = 1;
-    ClickCentre(window->Control(1070));
-    EXPECT_EQ(dlg->Board().Empty().col, 2);
-
-    // Help again, by F1: the same window, back at the first page.
-    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
-    ASSERT_TRUE(HelpRead());
-    EXPECT_EQ(backend.Help(), helpWindow);
+    viewer.Viewer().ShowAgain();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.shown == 2; }, 5000));
     EXPECT_EQ(browser->source().path(), "/index.html");
     EXPECT_TRUE(helpWindow->isVisible());
 }
@@ -408,10 +439,10 @@ TEST_F(HelpTest, HelpFileIsFoundWhateverThePathLooksLike) {
         EXPECT_TRUE(chm.startsWith(folder + '/')) << chm.toStdString();
         BoxAnswerer boxes;
         dlg->OnShowHelp();
-        ASSERT_TRUE(HelpRead());
+        ASSERT_TRUE(HelpSettled());
         EXPECT_TRUE(boxes.seen.empty()) << chm.toStdString();
-        ASSERT_NE(backend.Help(), nullptr);
-        EXPECT_EQ(backend.Help()->Browser()->source().path(), "/index.html");
+        EXPECT_TRUE(backend.Help()->Showing()) << chm.toStdString();
+        CloseViewer();
     }
     EXPECT_GT(longFolder.size(), 300);
 }
@@ -437,7 +468,7 @@ TEST_F(HelpTest, BadOrMissingHelpFileSaysSoAndChangesNothing) {
         BoxAnswerer boxes;
         boxes.Queue(QMessageBox::Ok);
         dlg->OnShowHelp();
-        ASSERT_TRUE(HelpRead());
+        ASSERT_TRUE(HelpSettled());
         static_cast<void>(QTest::qWaitFor([&] { return !boxes.seen.empty(); }, 1000));
         if (std::string(name) == "damaged inside" && boxes.seen.empty())
             continue;  // some damage leaves pages readable: shown, and no crash
@@ -445,7 +476,7 @@ TEST_F(HelpTest, BadOrMissingHelpFileSaysSoAndChangesNothing) {
         EXPECT_EQ(boxes.seen[0].text, "Failed to launch help.");
         EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
         EXPECT_EQ(boxes.seen[0].title, appName);
-        EXPECT_EQ(backend.Help(), nullptr);
+        EXPECT_FALSE(HelpOpen());
         EXPECT_EQ(dlg->Size(), 4);
         EXPECT_EQ(dlg->m_bRunning, 0);
     }

@@ -1,7 +1,8 @@
 // Help files made to hurt: whatever the file holds, or whatever its reader
-// does, the game keeps taking input and its clock keeps ticking; the help
-// window opens nothing outside the help file, and its memory and work stay
-// within bounds.
+// does, the game keeps taking input, its clock keeps ticking and its memory
+// stays as it was, since the manual is shown by a viewer of its own; the
+// viewer opens nothing outside the help file, shows the first page or says
+// it cannot within a second, and stays within its memory.
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -21,6 +22,7 @@
 #include <optional>
 
 #include "platform/qt/qt_help.h"
+#include "tests/window/help_viewer_fixture.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
@@ -88,15 +90,28 @@ QByteArray Nested(const QByteArray& open, const QByteArray& close, int depth) {
            "</body></html>";
 }
 
-qint64 ResidentKb() {
-    QFile status("/proc/self/status");
+// A figure of /proc/PID/status, in kB ("VmRSS", "VmHWM").
+qint64 StatusKb(const QString& process, const QByteArray& field) {
+    QFile status("/proc/" + process + "/status");
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
     return 0;
 }
+
+qint64 ResidentKb() {
+    return StatusKb("self", "VmRSS");
+}
+
+// Sanitizers slow everything down several times; the bounds on time are
+// for the game as players run it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSlowdown = 5;
+#else
+constexpr int kSlowdown = 1;
+#endif
 
 // Runs the event loop until `done`, as the game's own loop runs: woken by
 // each event, not polling at intervals as QTest::qWaitFor does, so a reader's
@@ -136,13 +151,14 @@ protected:
     void Place(const HostileHelp& c) {
         backend.moduleFileName = (m_dir.path() + "/Tavolk").toStdU16String();
         if (const auto bytes = c.file()) {
-            QFile f(m_dir.path() + "/Tavolk.chm");
+            QFile f(File());
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(*bytes);
         }
         const char* script = nullptr;
         switch (c.reader) {
             case Reader::Real:
+                m_reader = TAVOLK_HELP_READER;
                 return;
             case Reader::Echo:
                 script = "exec tail -c +97 \"$1\"";
@@ -161,12 +177,16 @@ protected:
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         backend.SetHelpReader(reader);
+        m_reader = reader;
     }
+    QString File() const { return m_dir.path() + "/Tavolk.chm"; }
     QTemporaryDir m_dir;
+    QString m_reader;
 };
 
 // F1, then at once Start Puzzle: the scramble begins within a second, the
-// clock ticks, and help either shows or says it failed; the game goes on.
+// clock ticks, and help either shows or says it failed; the game goes on,
+// its memory as it was, and the viewer stays within its own.
 TEST_P(HostileHelpTest, GameStaysResponsive) {
     const HostileHelp& c = GetParam();
     Place(c);
@@ -181,6 +201,7 @@ TEST_P(HostileHelpTest, GameStaysResponsive) {
     BoxAnswerer boxes;
     boxes.Queue(QMessageBox::Ok);
     QMenuBar* bar = window->MenuBar();
+    const qint64 before = ResidentKb();
 
     sinceF1.start();
     QTest::keyClick(window->windowHandle(), Qt::Key_F1);
@@ -191,9 +212,10 @@ TEST_P(HostileHelpTest, GameStaysResponsive) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return bar->actions()[5]->text() != "00:00:00"; }, 3000))
         << "the clock did not tick";
 
-    ASSERT_TRUE(WaitAsTheGameDoes([&] { return !backend.ReadingHelp(); }, 15000));
+    ASSERT_TRUE(
+        WaitAsTheGameDoes([&] { return !backend.Help() || !backend.Help()->Starting(); }, 15000));
     static_cast<void>(QTest::qWaitFor([&] { return !boxes.seen.empty(); }, 500));
-    const bool shown = backend.Help() && backend.Help()->isVisible();
+    const bool shown = backend.Help() && backend.Help()->Showing();
     const bool failed = boxes.seen.size() == 1 && boxes.seen[0].text == "Failed to launch help.";
     EXPECT_NE(shown, failed);
     if (c.outcome == Outcome::Shown) {
@@ -202,10 +224,36 @@ TEST_P(HostileHelpTest, GameStaysResponsive) {
     if (c.outcome == Outcome::Fails) {
         EXPECT_TRUE(failed);
     }
-    if (shown && c.check)
-        c.check(*backend.Help()->Browser());
+    if (shown) {
+        const QString viewer = QString::number(backend.Help()->ViewerId());
+        EXPECT_LT(StatusKb(viewer, "VmHWM"), 150 * 1024) << "the viewer's peak memory";
+    }
+    EXPECT_LT(ResidentKb() - before, 5 * 1024) << "the game's memory grew";
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(dlg->m_bRunning, 1);
+}
+
+// The viewer on its own: the first page, or the word that it cannot be
+// shown, within a second of starting, whatever the file holds.
+TEST_P(HostileHelpTest, ViewerShowsTheFirstPageOrRefusesItAtOnce) {
+    const HostileHelp& c = GetParam();
+    Place(c);
+    QElapsedTimer started;
+    started.start();
+    ViewerInProcess viewer(File(), m_reader);
+    platform::qt::HelpWindow* help = viewer.Wait();
+    ASSERT_TRUE(help || viewer.failed);
+    if (c.outcome == Outcome::Shown) {
+        ASSERT_NE(help, nullptr);
+    }
+    if (c.outcome == Outcome::Fails) {
+        EXPECT_EQ(help, nullptr);
+    }
+    if (!help)
+        return;
+    EXPECT_LT(started.elapsed(), 1000 * kSlowdown);
+    if (c.check)
+        c.check(*help->Browser());
 }
 
 QByteArray Manual() {
@@ -278,6 +326,94 @@ std::vector<HostileHelp> HostileHelps() {
                             "<p><a href=\"mailto:x@example.com\">mail</a></p></body></html>"));
          },
          Outcome::Shown, LinksLeadNowhere},
+        // Pages that pass every other check, but whose layout would take
+        // for ever: the heights they ask for add up, or one word cannot be
+        // broken, or style sheets multiply.
+        {"PicturesAddingUpTo8MillionPixelsTall", Reader::Echo,
+         [] {
+             return B(EchoedHelp("<html><body>" +
+                                 QByteArray("<img height=\"4096\" src=\"p.png\">").repeated(2049) +
+                                 "</body></html>"));
+         },
+         Outcome::Shown, ShowsItCannotShowThePage},
+        {"FortyPicturesNamed3000WaysAt4096", Reader::Echo,
+         [] {
+             QByteArray page = "<html><body>", more;
+             for (int i = 0; i < 40; ++i)
+                 more += Framed("/p" + QByteArray::number(i) + ".png", Png(1000, 1000));
+             for (int i = 0; i < 3000; ++i)
+                 page += "<img width=4096 height=4096 src=\"p" + QByteArray::number(i % 40) +
+                         ".png?" + QByteArray::number(i) + "\">";
+             return B(EchoedHelp(page + "</body></html>", more));
+         },
+         Outcome::Shown, ShowsItCannotShowThePage},
+        {"TallPictureWithoutDeclaredHeights", Reader::Echo,
+         [] {
+             return B(EchoedHelp(
+                 "<html><body>" + QByteArray("<img width=\"4000\" src=\"thin.png\">").repeated(50) +
+                     "</body></html>",
+                 Framed("/thin.png", Png(1, 4000))));
+         },
+         Outcome::Shown, ShowsItCannotShowThePage},
+        {"StyleSheetLinked4000Ways", Reader::Echo,
+         [] {
+             QByteArray head = "<html><head>";
+             for (int i = 0; i < 4000; ++i)
+                 head += "<link rel=\"stylesheet\" href=\"s.css?" + QByteArray::number(i) + "\">";
+             const QByteArray sheet = QByteArray("p { color: black }\n").repeated(3276);
+             return B(EchoedHelp(head + "</head><body><p>Styled</p></body></html>",
+                                 Framed("/s.css", sheet)));
+         },
+         Outcome::Shown, ShowsItCannotShowThePage},
+        {"StyleSheetImporting4000Ways", Reader::Echo,
+         [] {
+             QByteArray sheet;
+             for (int i = 0; i < 4000; ++i)
+                 sheet += "@import url(\"s.css?" + QByteArray::number(i) + "\");\n";
+             return B(EchoedHelp(
+                 "<html><head><link rel=\"stylesheet\" href=\"s.css\"></head><body><p>Styled</p>"
+                 "</body></html>",
+                 Framed("/s.css", sheet)));
+         },
+         Outcome::Shown,
+         [](platform::qt::HelpBrowser& b) {
+             // Imports are followed no further than the sheets' bounds.
+             const auto sheets =
+                 std::count_if(b.Requests().cbegin(), b.Requests().cend(),
+                               [](const QUrl& url) { return url.path().endsWith("s.css"); });
+             EXPECT_LE(sheets, platform::qt::help::kMostStyleSheets + 1);
+         }},
+        {"OneWordOf250Kilobytes", Reader::Echo,
+         [] {
+             return B(
+                 EchoedHelp("<html><body><p>" + QByteArray(250000, 'x') + "</p></body></html>"));
+         },
+         Outcome::Shown, ShowsItCannotShowThePage},
+        {"WordsJoinedByNoBreakSpaces", Reader::Echo,
+         [] {
+             return B(EchoedHelp("<html><body><p>" + QByteArray("word&nbsp;").repeated(25000) +
+                                 "</p></body></html>"));
+         },
+         Outcome::Shown, ShowsItCannotShowThePage},
+        {"LineOf250KilobytesInWords", Reader::Echo,
+         [] {
+             return B(EchoedHelp("<html><body><p>" + QByteArray("word ").repeated(50000) +
+                                 "</p></body></html>"));
+         },
+         Outcome::Shown,
+         [](platform::qt::HelpBrowser& b) {
+             EXPECT_TRUE(b.toPlainText().startsWith("word word"))
+                 << b.toPlainText().left(80).toStdString();
+         }},
+        {"MillionAndAHalfEmptyEntries", Reader::Echo,
+         [] {
+             QByteArray more;
+             more.reserve(1'500'000 * 17);
+             for (int i = 0; i < 1'500'000; ++i)
+                 more += Framed("/e" + QByteArray::number(i), {});
+             return B(EchoedHelp("<html><body><p>Hi</p></body></html>", more));
+         },
+         Outcome::Fails},
     };
 }
 
@@ -333,8 +469,6 @@ TEST_F(OutsideFiles, NothingOutsideTheHelpFileIsOpenedAndMemoryStaysBounded) {
     HostileHelp c{"Outside", Reader::Echo, [&] { return std::optional(EchoedHelp(page, more)); },
                   Outcome::Shown};
     Place(c);
-    StoreSize(4);
-    Open();
 
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
@@ -342,17 +476,17 @@ TEST_F(OutsideFiles, NothingOutsideTheHelpFileIsOpenedAndMemoryStaysBounded) {
     const qint64 before = ResidentKb();
     QElapsedTimer shown;
     shown.start();
-    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
-    ASSERT_TRUE(WaitAsTheGameDoes([&] { return !backend.ReadingHelp(); }, 15000));
-    ASSERT_NE(backend.Help(), nullptr);
-    platform::qt::HelpBrowser& browser = *backend.Help()->Browser();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(backend.Help()));
+    ViewerInProcess viewer(File(), m_reader);
+    platform::qt::HelpWindow* help = viewer.Wait();
+    ASSERT_NE(help, nullptr);
+    platform::qt::HelpBrowser& browser = *help->Browser();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
     browser.repaint();
     QTextCursor link = browser.document()->find("out");
     ASSERT_FALSE(link.isNull());
     link.setPosition(link.selectionStart() + 1);
     ClickAt(browser.viewport(), browser.cursorRect(link).center());
-    EXPECT_LT(shown.elapsed(), 2000);
+    EXPECT_LT(shown.elapsed(), 2000 * kSlowdown);
     EXPECT_LT(ResidentKb() - before, 100 * 1024);
 
     char events[4096];

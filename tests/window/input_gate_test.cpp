@@ -93,7 +93,7 @@ TEST_P(DuringTheScramble, InputIsDropped) {
     EXPECT_EQ(Board(), scrambled);
     EXPECT_TRUE(boxes.seen.empty()) << boxes.seen[0].text.toStdString();
     EXPECT_EQ(ActiveModal(), nullptr);
-    EXPECT_EQ(backend.Help(), nullptr);
+    EXPECT_FALSE(HelpOpen());
     EXPECT_EQ(dlg->m_bRunning, 1);
     EXPECT_EQ(Counter("solved"), 0);
     EXPECT_EQ(Counter("unsolved"), 0);

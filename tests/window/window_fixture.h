@@ -94,6 +94,7 @@ class WindowTest : public ::testing::Test {
 protected:
     WindowTest() {
         platform::Backend::SetCurrent(&backend);
+        backend.SetHelpViewer(TAVOLK_HELP_VIEWER);
         backend.SetHelpReader(TAVOLK_HELP_READER);
         appName = UniqueAppName();
         app.SetAppName(appName.toStdU16String());
@@ -108,6 +109,13 @@ protected:
     void StoreSize(int size) { profile.Write("Quenmore", appName, "Tavolk", "size", size); }
     int StoredSize() const { return profile.Get("Quenmore", appName, "Tavolk", "size", -999); }
     QString ProfileFile() const { return platform::qt::QtProfile::Location("Quenmore", appName); }
+
+    // Whether the help viewer is on its way or showing.
+    bool HelpOpen() const {
+        return backend.Help() && (backend.Help()->Starting() || backend.Help()->Showing());
+    }
+    // Waits until the help viewer has shown the manual or given up.
+    bool HelpSettled();
 
     // Opens the main window as the program does, and waits until it is shown.
     platform::qt::QtDialogWindow& Open();

@@ -38,6 +38,10 @@ platform::qt::QtDialogWindow& WindowTest::Open() {
     return *window;
 }
 
+bool WindowTest::HelpSettled() {
+    return QTest::qWaitFor([&] { return !backend.Help() || !backend.Help()->Starting(); }, 15000);
+}
+
 void WindowTest::ChooseMenuItem(int position) {
     QMenuBar* bar = window->MenuBar();
     ClickAt(bar, bar->actionGeometry(bar->actions()[position]).center());

@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,17 +33,17 @@ void PrintAndExit(const char* what) {
     std::_Exit(0);
 }
 
-// Help is read beside the game: watch for its window, or for the failure's
-// message box, whose loop runs this timer too.
+// Help is shown by a viewer program beside the game: watch for the game's
+// word that it has shown the manual, or for the failure's message box, whose
+// loop runs this timer too.
 void AskForHelp(QWidget* main) {
     auto* watch = new QTimer(main);
     auto* waited = new QElapsedTimer;
     waited->start();
-    QObject::connect(watch, &QTimer::timeout, [main, waited] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        if (std::any_of(windows.cbegin(), windows.cend(), [main](QWidget* w) {
-                return w != main && w->isVisible() && !w->isModal() && !w->inherits("QMenu");
-            }))
+    QObject::connect(watch, &QTimer::timeout, [waited] {
+        const QObject* viewer = qApp->findChild<QObject*>(QStringLiteral("tavolk-help-viewer"),
+                                                          Qt::FindDirectChildrenOnly);
+        if (viewer && viewer->property("shown").toBool())
             PrintAndExit("help shown");
         if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) ||
             waited->elapsed() > 20000)

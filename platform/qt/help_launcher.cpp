@@ -1,0 +1,163 @@
+#include "platform/qt/help_launcher.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <utility>
+
+#include "platform/qt/child_process.h"
+
+namespace platform::qt {
+
+namespace {
+
+constexpr char kViewerName[] = "tavolk-help";
+// A sound help file shows in well under a second; a viewer that has shown
+// nothing by then is given up, and ended.
+constexpr int kViewerTimeoutMs = 5000;
+// How long an ended viewer may take to go.
+constexpr int kEndingMs = 1000;
+// The fixed start of every compiled help file.
+constexpr char kSignature[] = "ITSF";
+constexpr qint64 kHeaderSize = 0x60;
+
+}  // namespace
+
+QString DefaultHelpViewer() {
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString& candidate :
+         {dir + '/' + kViewerName, dir + QStringLiteral("/../libexec/tavolk/") + kViewerName}) {
+        if (QFileInfo(candidate).isExecutable())
+            return QFileInfo(candidate).canonicalFilePath();
+    }
+    return {};
+}
+
+QString InstalledHelpFile(const QString& path) {
+    if (QFileInfo::exists(path))
+        return path;
+    const QString name = QFileInfo(path).fileName();
+    // Where an installation keeps the manual: data, not a program, so not
+    // beside the game. The first folder follows the game when the prefix is
+    // chosen at install time; the second is the one the build was made for.
+    for (const QString& folder :
+         {QCoreApplication::applicationDirPath() + QStringLiteral("/" TAVOLK_HELP_DIR_FROM_GAME),
+          QStringLiteral(TAVOLK_HELP_DIR)}) {
+        const QString candidate = QDir::cleanPath(folder + '/' + name);
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return path;
+}
+
+bool LooksLikeHelp(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() < kHeaderSize)
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray(kSignature);
+}
+
+HelpLauncher::HelpLauncher(QObject* parent) : QObject(parent) {
+    setObjectName(QLatin1String(kObjectName));
+    setProperty(kShownProperty, false);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    EndWithParent(m_process);
+    connect(&m_process, &QProcess::readyReadStandardOutput, this, &HelpLauncher::ReadLines);
+    connect(&m_process, &QProcess::finished, this, &HelpLauncher::Ended);
+    connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            Fail();
+    });
+    m_timeout.setSingleShot(true);
+    connect(&m_timeout, &QTimer::timeout, this, [this] {
+        m_process.kill();
+        m_process.waitForFinished(kEndingMs);
+        Fail();
+    });
+}
+
+HelpLauncher::~HelpLauncher() {
+    m_timeout.stop();
+    m_process.disconnect(this);
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(kEndingMs);
+    }
+}
+
+void HelpLauncher::Show(const QString& viewer, const QString& reader, const QString& file,
+                        const QRect& beside, std::function<void()> failed) {
+    if (m_state == State::Showing) {
+        m_process.write("show\n");
+        return;
+    }
+    if (m_state == State::Starting)
+        return;  // the manual is on its way
+    if (m_process.state() != QProcess::NotRunning) {
+        // A viewer that failed and has not gone yet.
+        m_process.kill();
+        m_process.waitForFinished(kEndingMs);
+    }
+    m_failed = std::move(failed);
+    m_lines.clear();
+    QStringList arguments;
+    if (!reader.isEmpty())
+        arguments << QStringLiteral("--reader") << reader;
+    if (beside.isValid()) {
+        arguments << QStringLiteral("--beside")
+                  << QStringLiteral("%1,%2,%3,%4")
+                         .arg(beside.x())
+                         .arg(beside.y())
+                         .arg(beside.width())
+                         .arg(beside.height());
+    }
+    arguments << QFileInfo(file).absoluteFilePath();
+    SetState(State::Starting);
+    m_timeout.start(kViewerTimeoutMs);
+    m_process.start(viewer, arguments);
+}
+
+void HelpLauncher::ReadLines() {
+    m_lines += m_process.readAllStandardOutput();
+    qsizetype end;
+    while ((end = m_lines.indexOf('\n')) >= 0) {
+        const QList<QByteArray> words = m_lines.left(end).split(' ');
+        m_lines.remove(0, end + 1);
+        if (words.size() == 5 && words[0] == "shown") {
+            m_frame = QRect(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt());
+            if (m_state == State::Starting) {
+                m_timeout.stop();
+                SetState(State::Showing);
+            }
+        }
+    }
+    // The viewer says little; more than a line of it is nothing to keep.
+    if (m_lines.size() > 256)
+        m_lines.clear();
+}
+
+void HelpLauncher::Ended() {
+    if (m_state == State::Starting) {
+        Fail();
+        return;
+    }
+    SetState(State::Closed);
+}
+
+void HelpLauncher::Fail() {
+    if (m_state != State::Starting)
+        return;
+    m_timeout.stop();
+    SetState(State::Closed);
+    if (m_failed)
+        std::exchange(m_failed, nullptr)();
+}
+
+void HelpLauncher::SetState(State state) {
+    m_state = state;
+    setProperty(kShownProperty, state == State::Showing);
+}
+
+}  // namespace platform::qt

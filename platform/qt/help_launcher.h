@@ -1,0 +1,66 @@
+// The game's side of help: starts the help viewer (tavolk-help), a program
+// of its own, watches it and ends it. No help file is ever read or laid out
+// in the game, so nothing a help file holds can crash, freeze or fill the
+// game. One viewer a game: asking again brings the open one forward.
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+namespace platform::qt {
+
+// The viewer program: beside the game in a build, under libexec when
+// installed.
+QString DefaultHelpViewer();
+// The help file at `path`, or, when there is none, the file of that name in
+// the installation's folder for the manual.
+QString InstalledHelpFile(const QString& path);
+
+// Whether `path` is a regular file that starts like a compiled help file.
+bool LooksLikeHelp(const QString& path);
+
+class HelpLauncher : public QObject {
+public:
+    // Its object name, and the property that says the viewer has shown the
+    // manual: for tools that watch the game from outside.
+    static constexpr char kObjectName[] = "tavolk-help-viewer";
+    static constexpr char kShownProperty[] = "shown";
+
+    explicit HelpLauncher(QObject* parent = nullptr);
+    // Ends the viewer, with no call made any more.
+    ~HelpLauncher() override;
+
+    // Shows `file` in the viewer beside `beside` (the game's frame), or
+    // brings the open viewer forward. `failed` is called when the viewer
+    // cannot show it: it fails to start, exits before it has shown the
+    // manual, or has not shown it within 5 s (it is then ended).
+    void Show(const QString& viewer, const QString& reader, const QString& file,
+              const QRect& beside, std::function<void()> failed);
+
+    // What the viewer has done so far: for tests and tools.
+    bool Starting() const { return m_state == State::Starting; }
+    bool Showing() const { return m_state == State::Showing; }
+    qint64 ViewerId() const { return m_process.processId(); }
+    // The viewer window's frame when it last showed.
+    QRect ViewerFrame() const { return m_frame; }
+
+private:
+    enum class State { Closed, Starting, Showing };
+    void ReadLines();
+    void Ended();
+    void Fail();
+    void SetState(State state);
+
+    QProcess m_process;
+    QTimer m_timeout;
+    QByteArray m_lines;
+    State m_state = State::Closed;
+    QRect m_frame;
+    std::function<void()> m_failed;
+};
+
+}  // namespace platform::qt

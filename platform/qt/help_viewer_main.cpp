@@ -1,0 +1,99 @@
+// tavolk-help [--reader PROGRAM] [--beside X,Y,WIDTH,HEIGHT] FILE: shows a
+// compiled help file in a window of its own, beside the frame given (the
+// game's window). The game starts it and talks to it through its standard
+// streams:
+//   it writes "shown X Y WIDTH HEIGHT" (the window's frame) each time the
+//   window has been shown, and exits with status 1 when the file cannot be
+//   shown at all;
+//   it reads "show" lines: back to the first page, brought forward.
+// It ends when its window is closed, when its standard input closes, and
+// when the game ends (the game asks the kernel for that).
+#include <unistd.h>
+
+#include <QApplication>
+#include <QRect>
+#include <QSocketNotifier>
+#include <QStringList>
+#include <cstdio>
+
+#include "platform/qt/qt_help.h"
+
+namespace {
+
+QRect ParseFrame(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return {};
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].toInt(&ok);
+        if (!ok)
+            return {};
+    }
+    return QRect(v[0], v[1], v[2], v[3]);
+}
+
+int Usage() {
+    std::fputs("usage: tavolk-help [--reader PROGRAM] [--beside X,Y,WIDTH,HEIGHT] FILE\n", stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QString reader = platform::qt::DefaultHelpReader();
+    QRect beside;
+    QString file;
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--reader") && i + 1 < args.size())
+            reader = args[++i];
+        else if (args[i] == QLatin1String("--beside") && i + 1 < args.size())
+            beside = ParseFrame(args[++i]);
+        else if (file.isEmpty() && !args[i].startsWith(QLatin1Char('-')))
+            file = args[i];
+        else
+            return Usage();
+    }
+    if (file.isEmpty())
+        return Usage();
+
+    platform::qt::HelpViewer viewer(file, reader, beside,
+                                    {[](const QRect& frame) {
+                                         std::printf("shown %d %d %d %d\n", frame.x(), frame.y(),
+                                                     frame.width(), frame.height());
+                                         std::fflush(stdout);
+                                     },
+                                     // Possibly before the loop runs, when the reader cannot start.
+                                     [] {
+                                         QMetaObject::invokeMethod(
+                                             qApp, [] { QCoreApplication::exit(1); },
+                                             Qt::QueuedConnection);
+                                     }});
+
+    // Requests from the game, one a line; the end of them ends the viewer.
+    QSocketNotifier requests(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&requests, &QSocketNotifier::activated, [&] {
+        char buffer[256];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            requests.setEnabled(false);
+            QCoreApplication::quit();
+            return;
+        }
+        pending.append(buffer, n);
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            if (pending.left(end) == "show")
+                viewer.ShowAgain();
+            pending.remove(0, end + 1);
+        }
+        // A line longer than any request is nothing the game sent.
+        if (pending.size() > 64)
+            pending.clear();
+    });
+    return application.exec();
+}
