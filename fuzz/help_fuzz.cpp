@@ -1,6 +1,7 @@
 // Fuzz target for every piece of our code that reads help data: the help
 // reader's output framing, the help file's system records, the checks a page
-// passes before it is laid out, and the picture size check. Each input is
+// passes before the viewer lays it out (with and without the sizes of its
+// pictures), and the picture size check. Each input is
 // tried as each of them; the files it frames are tried again as records and
 // pages, so a framed seed reaches them all.
 #include <QByteArray>
@@ -19,6 +20,12 @@ void TryAsContent(const QByteArray& bytes) {
     const SystemInfo info = ParseSystem(bytes);
     static_cast<void>(info.defaultTopic.size() + info.title.size());
     static_cast<void>(PageIsSafe(bytes));
+    // Every picture the page names has a size drawn from its name, so that
+    // declared and real sizes of every kind meet.
+    static_cast<void>(PageIsSafe(bytes, [](const QByteArray& source) {
+        const int seed = static_cast<int>(qHash(source));
+        return QSize(seed % 5000 - 10, (seed / 5000) % 5000 - 10);
+    }));
 }
 
 }  // namespace
@@ -27,10 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     TryAsContent(bytes);
-    QHash<QString, QByteArray> files;
+    QHash<QString, Span> files;
     if (ParseReaderOutput(bytes, files)) {
         for (auto it = files.cbegin(); it != files.cend(); ++it)
-            TryAsContent(it.value());
+            TryAsContent(bytes.mid(it->at, it->size));
     }
     if (size >= 16) {
         qint64 w = 0, h = 0;
