@@ -1,5 +1,6 @@
 // The program's entry point: the one application object, the options a
 // command-line user expects, and the real window backend.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -20,19 +21,26 @@ constexpr char kUsage[] =
     "\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n";
+
+// Prints `text` whole, or says why it could not (a full disk, a closed pipe).
+int Print(const char* text) {
+    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "Tavolk: could not write to standard output: %s\n",
+                     std::strerror(errno));
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // Answered before any window is set up, so they work without a display.
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::fputs(kVersion, stdout);
-            return 0;
-        }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return Print(kUsage);
+        if (std::strcmp(argv[i], "--version") == 0)
+            return Print(kVersion);
     }
     return platform::qt::RunApplication(argc, argv);
 }

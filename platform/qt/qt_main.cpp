@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QList>
+#include <QtGlobal>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "platform/app.h"
 #include "platform/qt/qt_backend.h"
@@ -10,16 +14,121 @@
 
 namespace platform::qt {
 
+namespace {
+
+const char* g_program = "Tavolk";
+QtMessageHandler g_toolkitHandler = nullptr;
+// What the toolkit says while it starts, held back: when no display can be
+// opened, one line of ours says so instead of its many.
+QList<std::pair<QtMsgType, QString>>* g_heldBack = nullptr;
+
+void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        // The toolkit would abort with a core dump: no display is no crash.
+        const auto shown = [](const char* name) {
+            const char* value = std::getenv(name);
+            return value && *value ? value : "unset";
+        };
+        std::fprintf(stderr,
+                     "%s: no display could be opened (DISPLAY %s, WAYLAND_DISPLAY %s, "
+                     "QT_QPA_PLATFORM %s)\n",
+                     g_program, shown("DISPLAY"), shown("WAYLAND_DISPLAY"),
+                     shown("QT_QPA_PLATFORM"));
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (g_heldBack)
+        g_heldBack->append({type, message});
+    else if (g_toolkitHandler)
+        g_toolkitHandler(type, context, message);
+}
+
+// The toolkit's own options (those of every platform, and X11's), and which
+// take a value: anything else is a mistake, said before the toolkit starts,
+// since without a display it would not get as far as the check after it.
+bool IsToolkitOption(const QByteArray& arg, bool* takesValue) {
+    static const char* const kWithValue[] = {"platform",
+                                             "platformpluginpath",
+                                             "platformtheme",
+                                             "plugin",
+                                             "qwindowgeometry",
+                                             "qwindowicon",
+                                             "qwindowtitle",
+                                             "session",
+                                             "display",
+                                             "geometry",
+                                             "style",
+                                             "stylesheet",
+                                             "name",
+                                             "title",
+                                             "visual",
+                                             "ncols",
+                                             "cmap",
+                                             "fn",
+                                             "font",
+                                             "bg",
+                                             "background",
+                                             "fg",
+                                             "foreground",
+                                             "btn",
+                                             "button",
+                                             "im",
+                                             "inputstyle",
+                                             "qmljsdebugger"};
+    static const char* const kAlone[] = {"reverse", "widgetcount", "nograb",
+                                         "dograb",  "sync",        "testability"};
+    if (!arg.startsWith('-'))
+        return false;
+    QByteArray name = arg.mid(arg.startsWith("--") ? 2 : 1);
+    const qsizetype eq = name.indexOf('=');
+    const bool inline_ = eq >= 0;
+    if (inline_)
+        name.truncate(eq);
+    for (const char* option : kWithValue)
+        if (name == option) {
+            *takesValue = !inline_;
+            return true;
+        }
+    for (const char* option : kAlone)
+        if (name == option && !inline_) {
+            *takesValue = false;
+            return true;
+        }
+    return false;
+}
+
+int UnknownOption(const char* program, const QString& option) {
+    std::fprintf(stderr, "%s: unknown option '%s' (see --help)\n", program, qPrintable(option));
+    return 2;
+}
+
+}  // namespace
+
 int RunApplication(int argc, char** argv) {
+    const QByteArray program =
+        QFileInfo(QString::fromLocal8Bit(argc > 0 ? argv[0] : "Tavolk")).fileName().toLocal8Bit();
+    g_program = program.constData();
+    for (int i = 1; i < argc; ++i) {
+        bool takesValue = false;
+        if (!IsToolkitOption(argv[i], &takesValue))
+            return UnknownOption(g_program, QString::fromLocal8Bit(argv[i]));
+        if (takesValue)
+            ++i;
+    }
+    QList<std::pair<QtMsgType, QString>> heldBack;
+    g_heldBack = &heldBack;
+    g_toolkitHandler = qInstallMessageHandler(WhileStarting);
     QApplication application(argc, argv);
+    // Started: what it said goes out as it would have, and from now on it
+    // speaks for itself.
+    g_heldBack = nullptr;
+    qInstallMessageHandler(g_toolkitHandler);
+    for (const auto& [type, message] : heldBack)
+        qt_message_output(type, QMessageLogContext(), message);
     // The toolkit took its own options out; anything left is a mistake.
     const QStringList rest = QCoreApplication::arguments().mid(1);
-    if (!rest.isEmpty()) {
-        std::fprintf(stderr, "%s: unknown option '%s' (see --help)\n",
-                     qPrintable(QFileInfo(QCoreApplication::applicationFilePath()).fileName()),
-                     qPrintable(rest.first()));
-        return 2;
-    }
+    if (!rest.isEmpty())
+        return UnknownOption(g_program, rest.first());
     // Desktops match the window to its installed menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quenmore.Tavolk"));
     QtBackend backend;

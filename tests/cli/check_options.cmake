@@ -37,6 +37,39 @@ foreach(arg --verison -x stray)
   endif()
 endforeach()
 
+# Without a usable display: one line that says so, status 1, no core dump
+# (status 134 would be the toolkit's abort). A mistyped option is still
+# named first, with status 2.
+set(no_display_cases
+  "nothing set|TAVOLK_NO_DISPLAY_CASE=1"
+  "no X server|DISPLAY=:97"
+  "a Wayland socket with no compositor|QT_QPA_PLATFORM=wayland,WAYLAND_DISPLAY=tavolk-none,XDG_RUNTIME_DIR=${WORK_DIR}"
+  "an unknown platform|QT_QPA_PLATFORM=bogus")
+file(MAKE_DIRECTORY ${WORK_DIR})
+foreach(case IN LISTS no_display_cases)
+  string(REGEX REPLACE "[|,]" ";" fields "${case}")
+  list(GET fields 0 what)
+  list(SUBLIST fields 1 -1 env)
+  run(rc out err ${env} "${GAME}")
+  string(REGEX REPLACE "QStandardPaths: [^\n]*\n" "" err "${err}")
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "^Tavolk: no display could be opened[^\n]*\n$")
+    string(APPEND problems "\n  ${what}: status ${rc}, printed:\n${out}${err}")
+  endif()
+  run(rc out err ${env} "${GAME}" --foo)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "^Tavolk: unknown option '--foo'[^\n]*\n$")
+    string(APPEND problems "\n  ${what}, --foo: status ${rc}, printed:\n${out}${err}")
+  endif()
+endforeach()
+
+# Output that cannot be written is an error, not a success.
+foreach(arg --help --version)
+  execute_process(COMMAND sh -c "\"$0\" $1 >/dev/full" "${GAME}" ${arg}
+    TIMEOUT 60 RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "could not write")
+    string(APPEND problems "\n  ${arg} >/dev/full: status ${rc}, printed:\n${err}")
+  endif()
+endforeach()
+
 # Qt's standard options are the toolkit's, and the game starts with them.
 run(rc out err "LD_PRELOAD=${PROBE}" TAVOLK_EXIT_AFTER_FIRST_PAINT=1
   "XDG_CONFIG_HOME=${WORK_DIR}" "${GAME}" -platform offscreen -style fusion)
