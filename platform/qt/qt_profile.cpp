@@ -121,14 +121,57 @@ std::optional<QByteArray> ValueOf(const QByteArray& trimmed, const QByteArray& k
     return value;
 }
 
+// The store's text as lines, each with the ending it has ("\n", "\r\n", a
+// lone "\r" as older editors write, or none at the very end), and the
+// byte-order mark some editors put first, kept apart so that the first line
+// reads as what it is.
+struct Lines {
+    QByteArray mark;
+    QList<std::pair<QByteArray, QByteArray>> lines;  // text, ending
+    // The ending a new line takes: the one the file uses.
+    QByteArray Ending() const {
+        for (const auto& line : lines)
+            if (!line.second.isEmpty())
+                return line.second;
+        return "\n";
+    }
+    QByteArray Joined() const {
+        QByteArray text = mark;
+        for (const auto& [line, ending] : lines)
+            text += line + ending;
+        return text;
+    }
+};
+
+Lines SplitLines(const QByteArray& text) {
+    static const QByteArray kMark("\xEF\xBB\xBF");
+    Lines split;
+    qsizetype at = 0;
+    if (text.startsWith(kMark)) {
+        split.mark = kMark;
+        at = kMark.size();
+    }
+    while (at < text.size()) {
+        qsizetype end = at;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+            ++end;
+        qsizetype next = end;
+        if (next < text.size())
+            next += text.mid(end, 2) == "\r\n" ? 2 : 1;
+        split.lines.append({text.mid(at, end - at), text.mid(end, next - end)});
+        at = next;
+    }
+    return split;
+}
+
 // The integer that `section`/`key` holds in the store's text; the last
 // setting counts, as the toolkit reads it.
 std::optional<int> ParseValue(const QByteArray& text, const QByteArray& section,
                               const QByteArray& key) {
     std::optional<QByteArray> found;
     bool inSection = false;
-    for (const QByteArray& raw : text.split('\n')) {
-        const QByteArray line = Trimmed(raw);
+    for (const auto& raw : SplitLines(text).lines) {
+        const QByteArray line = Trimmed(raw.first);
         if (const auto name = SectionOf(line))
             inSection = *name == section;
         else if (inSection)
@@ -143,19 +186,20 @@ std::optional<int> ParseValue(const QByteArray& text, const QByteArray& section,
 }
 
 // The store's text with `section`/`key` set to `value` and every other line
-// kept as it was.
+// kept as it was, its ending included.
 QByteArray WithValue(const QByteArray& text, const QByteArray& section, const QByteArray& key,
                      int value) {
     const QByteArray setting = key + '=' + QByteArray::number(value);
-    QList<QByteArray> lines = text.split('\n');
-    if (!text.isEmpty() && text.endsWith('\n'))
-        lines.removeLast();
-    else if (text.isEmpty())
-        lines.clear();
+    Lines split = SplitLines(text);
+    auto& lines = split.lines;
+    const QByteArray ending = split.Ending();
+    // Whatever is added after the last line starts on a line of its own.
+    if (!lines.isEmpty() && lines.last().second.isEmpty())
+        lines.last().second = ending;
     bool inSection = false, set = false;
     qsizetype endOfSection = -1;  // after the last line of the last such section
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArray line = Trimmed(lines[i]);
+        const QByteArray line = Trimmed(lines[i].first);
         if (const auto name = SectionOf(line)) {
             inSection = *name == section;
             if (inSection)
@@ -166,7 +210,7 @@ QByteArray WithValue(const QByteArray& text, const QByteArray& section, const QB
                     lines.removeAt(i--);
                     continue;
                 }
-                lines[i] = setting;
+                lines[i].first = setting;
                 set = true;
             }
             if (!line.isEmpty())
@@ -175,15 +219,15 @@ QByteArray WithValue(const QByteArray& text, const QByteArray& section, const QB
     }
     if (!set) {
         if (endOfSection >= 0) {
-            lines.insert(endOfSection, setting);
+            lines.insert(endOfSection, {setting, ending});
         } else {
-            if (!lines.isEmpty() && !Trimmed(lines.last()).isEmpty())
-                lines.append(QByteArray());
-            lines.append('[' + section + ']');
-            lines.append(setting);
+            if (!lines.isEmpty() && !Trimmed(lines.last().first).isEmpty())
+                lines.append({QByteArray(), ending});
+            lines.append({'[' + section + ']', ending});
+            lines.append({setting, ending});
         }
     }
-    return lines.join('\n') + '\n';
+    return split.Joined();
 }
 
 // Whether the player lets us change the store: a read-only file stays as it

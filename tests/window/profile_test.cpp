@@ -104,6 +104,33 @@ TEST_F(ProfileTest, ChangesKeepEverythingElseInTheFile) {
     EXPECT_EQ(Get("size", 4), 5);
 }
 
+// Profiles written by other editors: lines that end in a carriage return
+// alone, or in CR LF, and a byte-order mark before the first line. Each is
+// read as its lines say, and a change keeps every other byte as it was.
+TEST_F(ProfileTest, LineEndingsAndAByteOrderMarkOfOtherEditors) {
+    const struct {
+        const char* name;
+        QByteArray before, after;
+    } cases[] = {
+        {"carriage returns", "; mine\r[Tavolk]\rsolved=7\r[Other]\rx=1\r",
+         "; mine\r[Tavolk]\rsolved=8\r[Other]\rx=1\r"},
+        {"CR LF", "[Tavolk]\r\nsolved=7\r\n", "[Tavolk]\r\nsolved=8\r\n"},
+        {"no ending at the end", "[Tavolk]\rsolved=7", "[Tavolk]\rsolved=8\r"},
+        {"byte-order mark", "\xEF\xBB\xBF[Tavolk]\nsolved=7\n", "\xEF\xBB\xBF[Tavolk]\nsolved=8\n"},
+        {"byte-order mark and carriage returns", "\xEF\xBB\xBF[Tavolk]\rsolved=7\r",
+         "\xEF\xBB\xBF[Tavolk]\rsolved=8\r"},
+        {"a new section after CR lines", "\xEF\xBB\xBF[Other]\rsolved=7\r",
+         "\xEF\xBB\xBF[Other]\rsolved=7\r\r[Tavolk]\rsolved=1\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(c.before);
+        const int before = Get("solved", 0);
+        EXPECT_EQ(Increment().value, before + 1);
+        EXPECT_EQ(Content(), c.after);
+    }
+}
+
 TEST_F(ProfileTest, ValuesThatAreNoIntegersGiveTheDefault) {
     const char* stored[] = {"abc", "9.5", "", "99999999999", "0x10", "@Variant(\\0\\0\\0\\x7f)",
                             "4 5"};
