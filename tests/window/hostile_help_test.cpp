@@ -105,12 +105,13 @@ qint64 ResidentKb() {
     return StatusKb("self", "VmRSS");
 }
 
-// Sanitizers slow everything down several times; the bounds on time are
-// for the game as players run it.
+// Sanitizers slow everything down several times and keep freed memory
+// aside for a while; the bounds on time and memory are for the game as
+// players run it.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kSlowdown = 5;
+constexpr int kSanitized = 5;
 #else
-constexpr int kSlowdown = 1;
+constexpr int kSanitized = 1;
 #endif
 
 // Runs the event loop until `done`, as the game's own loop runs: woken by
@@ -226,9 +227,9 @@ TEST_P(HostileHelpTest, GameStaysResponsive) {
     }
     if (shown) {
         const QString viewer = QString::number(backend.Help()->ViewerId());
-        EXPECT_LT(StatusKb(viewer, "VmHWM"), 150 * 1024) << "the viewer's peak memory";
+        EXPECT_LT(StatusKb(viewer, "VmHWM"), 150 * 1024 * kSanitized) << "the viewer's peak memory";
     }
-    EXPECT_LT(ResidentKb() - before, 5 * 1024) << "the game's memory grew";
+    EXPECT_LT(ResidentKb() - before, 5 * 1024 * kSanitized) << "the game's memory grew";
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(dlg->m_bRunning, 1);
 }
@@ -251,7 +252,7 @@ TEST_P(HostileHelpTest, ViewerShowsTheFirstPageOrRefusesItAtOnce) {
     }
     if (!help)
         return;
-    EXPECT_LT(started.elapsed(), 1000 * kSlowdown);
+    EXPECT_LT(started.elapsed(), 1000 * kSanitized);
     if (c.check)
         c.check(*help->Browser());
 }
@@ -486,7 +487,7 @@ TEST_F(OutsideFiles, NothingOutsideTheHelpFileIsOpenedAndMemoryStaysBounded) {
     ASSERT_FALSE(link.isNull());
     link.setPosition(link.selectionStart() + 1);
     ClickAt(browser.viewport(), browser.cursorRect(link).center());
-    EXPECT_LT(shown.elapsed(), 2000 * kSlowdown);
+    EXPECT_LT(shown.elapsed(), 2000 * kSanitized);
     EXPECT_LT(ResidentKb() - before, 100 * 1024);
 
     char events[4096];
