@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
 #include <utility>
 
 #include "platform/qt/child_process.h"
@@ -16,6 +18,9 @@ constexpr char kViewerName[] = "tavolk-help";
 // A sound help file shows in well under a second; a viewer that has shown
 // nothing by then is given up, and ended.
 constexpr int kViewerTimeoutMs = 5000;
+// The size the game's icon is handed to the viewer at: a window manager
+// scales it down for the title bar and up little.
+constexpr int kIconSize = 64;
 // How long an ended viewer may take to go.
 constexpr int kEndingMs = 1000;
 // The fixed start of every compiled help file.
@@ -88,7 +93,7 @@ HelpLauncher::~HelpLauncher() {
 }
 
 void HelpLauncher::Show(const QString& viewer, const QString& reader, const QString& file,
-                        const QRect& beside, std::function<void()> failed) {
+                        const QRect& beside, const QIcon& icon, std::function<void()> failed) {
     if (m_state == State::Showing) {
         m_process.write("show\n");
         return;
@@ -113,10 +118,28 @@ void HelpLauncher::Show(const QString& viewer, const QString& reader, const QStr
                          .arg(beside.width())
                          .arg(beside.height());
     }
+    if (const QString iconFile = IconFile(icon); !iconFile.isEmpty())
+        arguments << QStringLiteral("--icon") << iconFile;
+    if (!QGuiApplication::desktopFileName().isEmpty())
+        arguments << QStringLiteral("--desktop-file") << QGuiApplication::desktopFileName();
     arguments << QFileInfo(file).absoluteFilePath();
     SetState(State::Starting);
     m_timeout.start(kViewerTimeoutMs);
     m_process.start(viewer, arguments);
+}
+
+QString HelpLauncher::IconFile(const QIcon& icon) {
+    if (icon.isNull())
+        return {};
+    if (!m_icon) {
+        auto written = std::make_unique<QTemporaryFile>(QDir::tempPath() +
+                                                        QStringLiteral("/tavolk-icon-XXXXXX.png"));
+        if (!written->open() || !icon.pixmap(kIconSize).save(written.get(), "PNG"))
+            return {};
+        written->close();
+        m_icon = std::move(written);
+    }
+    return m_icon->fileName();
 }
 
 void HelpLauncher::ReadLines() {

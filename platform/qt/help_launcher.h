@@ -4,12 +4,15 @@
 // game. One viewer a game: asking again brings the open one forward.
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace platform::qt {
 
@@ -34,12 +37,12 @@ public:
     // Ends the viewer, with no call made any more.
     ~HelpLauncher() override;
 
-    // Shows `file` in the viewer beside `beside` (the game's frame), or
-    // brings the open viewer forward. `failed` is called when the viewer
-    // cannot show it: it fails to start, exits before it has shown the
-    // manual, or has not shown it within 5 s (it is then ended).
+    // Shows `file` in the viewer beside `beside` (the game's frame), under
+    // the game's icon, or brings the open viewer forward. `failed` is called
+    // when the viewer cannot show it: it fails to start, exits before it has
+    // shown the manual, or has not shown it within 5 s (it is then ended).
     void Show(const QString& viewer, const QString& reader, const QString& file,
-              const QRect& beside, std::function<void()> failed);
+              const QRect& beside, const QIcon& icon, std::function<void()> failed);
 
     // What the viewer has done so far: for tests and tools.
     bool Starting() const { return m_state == State::Starting; }
@@ -55,8 +58,12 @@ private:
     void Fail();
     void SetState(State state);
 
+    // The game's icon as a picture the viewer can read, written once.
+    QString IconFile(const QIcon& icon);
+
     QProcess m_process;
     QTimer m_timeout;
+    std::unique_ptr<QTemporaryFile> m_icon;
     QByteArray m_lines;
     State m_state = State::Closed;
     QRect m_frame;

@@ -1,7 +1,8 @@
-// tavolk-help [--reader PROGRAM] [--beside X,Y,WIDTH,HEIGHT] FILE: shows a
-// compiled help file in a window of its own, beside the frame given (the
-// game's window). The game starts it and talks to it through its standard
-// streams:
+// tavolk-help [--reader PROGRAM] [--beside X,Y,WIDTH,HEIGHT] [--icon PICTURE]
+// [--desktop-file NAME] FILE: shows a compiled help file in a window of its
+// own, beside the frame given (the game's window), under the game's icon and
+// desktop entry, so that desktops group the two. The game starts it and talks to it through its
+// standard streams:
 //   it writes "shown X Y WIDTH HEIGHT" (the window's frame) each time the
 //   window has been shown, and exits with status 1 when the file cannot be
 //   shown at all;
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QRect>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -35,7 +37,10 @@ QRect ParseFrame(const QString& text) {
 }
 
 int Usage() {
-    std::fputs("usage: tavolk-help [--reader PROGRAM] [--beside X,Y,WIDTH,HEIGHT] FILE\n", stderr);
+    std::fputs(
+        "usage: tavolk-help [--reader PROGRAM] [--beside X,Y,WIDTH,HEIGHT] [--icon PICTURE]\n"
+        "                   [--desktop-file NAME] FILE\n",
+        stderr);
     return 2;
 }
 
@@ -52,6 +57,10 @@ int main(int argc, char** argv) {
             reader = args[++i];
         else if (args[i] == QLatin1String("--beside") && i + 1 < args.size())
             beside = ParseFrame(args[++i]);
+        else if (args[i] == QLatin1String("--icon") && i + 1 < args.size())
+            QApplication::setWindowIcon(QIcon(args[++i]));
+        else if (args[i] == QLatin1String("--desktop-file") && i + 1 < args.size())
+            QGuiApplication::setDesktopFileName(args[++i]);
         else if (file.isEmpty() && !args[i].startsWith(QLatin1Char('-')))
             file = args[i];
         else

@@ -169,6 +169,7 @@ bool QtBackend::ShowHelp(Dialog* owner, const std::u16string& path,
     const QWidget* ownerWidget = WidgetOf(owner);
     m_help->Show(m_helpViewer, m_helpReader, file,
                  ownerWidget ? ownerWidget->frameGeometry() : QRect(),
+                 ownerWidget ? ownerWidget->windowIcon() : QIcon(),
                  [this, failedLater] { WhenGameTakesInput(failedLater); });
     return true;
 }

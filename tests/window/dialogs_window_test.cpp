@@ -366,8 +366,18 @@ TEST_F(HelpTest, ViewerOpensBesideTheBoardAndComesForwardAgain) {
     ASSERT_TRUE(HelpSettled());
     ASSERT_TRUE(backend.Help()->Showing());
     const qint64 viewer = backend.Help()->ViewerId();
-    if (PlatformPlacesWindows())
+    if (PlatformPlacesWindows()) {
         EXPECT_FALSE(backend.Help()->ViewerFrame().contains(window->frameGeometry().center()));
+    }
+    // The viewer wears the game's icon, handed to it as a picture.
+    QFile cmdline("/proc/" + QString::number(viewer) + "/cmdline");
+    ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+    const QList<QByteArray> args = cmdline.readAll().split('\0');
+    const qsizetype icon = args.indexOf("--icon");
+    ASSERT_GE(icon, 0);
+    EXPECT_EQ(
+        QImage(QFile::decodeName(args.value(icon + 1))).convertToFormat(QImage::Format_ARGB32),
+        window->windowIcon().pixmap(64).toImage().convertToFormat(QImage::Format_ARGB32));
 
     // The main window still takes clicks beside it: a tile slides.
     dlg->m_bRunning = 1;
@@ -400,8 +410,9 @@ TEST_F(HelpTest, ViewerShowsTheManualAndFollowsLinks) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(helpWindow));
     EXPECT_EQ(helpWindow->windowTitle(), "Tavolk Help");
     EXPECT_FALSE(helpWindow->isModal());
-    if (PlatformPlacesWindows())
+    if (PlatformPlacesWindows()) {
         EXPECT_FALSE(helpWindow->frameGeometry().contains(window->frameGeometry().center()));
+    }
     QTextBrowser* browser = helpWindow->Browser();
     EXPECT_EQ(browser->source().path(), "/index.html");
     EXPECT_EQ(browser->documentTitle(), "Welcome to Tavolk");

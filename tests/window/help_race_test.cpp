@@ -125,6 +125,12 @@ TEST_F(HelpRaceTest, ChildGameWithHelpOpen) {
     StoreSize(4);
     Open();
     QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    if (qEnvironmentVariableIsSet("TAVOLK_HELP_CHILD_CLOSE")) {
+        // The game closes at once, its viewer still starting.
+        std::printf("ready %s\n", qPrintable(File()));
+        std::fflush(stdout);
+        return;
+    }
     // Shown, or reading for ever.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -139,7 +145,7 @@ TEST_F(HelpRaceTest, ChildGameWithHelpOpen) {
 
 struct Ending {
     const char* reader;  // a delay, or "hang"
-    int signal;
+    int signal;          // 0: the game closes by itself
 };
 
 class GameKilled : public ::testing::TestWithParam<Ending> {};
@@ -151,6 +157,8 @@ TEST_P(GameKilled, LeavesNoProcessBehind) {
     QProcess game;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TAVOLK_HELP_CHILD_READER", GetParam().reader);
+    if (GetParam().signal == 0)
+        env.insert("TAVOLK_HELP_CHILD_CLOSE", "1");
     game.setProcessEnvironment(env);
     game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game.start(QCoreApplication::applicationFilePath(),
@@ -167,24 +175,78 @@ TEST_P(GameKilled, LeavesNoProcessBehind) {
     const QString file = QString::fromLocal8Bit(out.mid(at, out.indexOf('\n', at) - at));
     // Stopped, they cannot notice that the game has gone: only the kernel
     // can end them.
-    const QList<pid_t> ours = ProcessIdsNaming(file);
-    ASSERT_GE(ours.size(), 1);
-    for (const pid_t id : ours)
-        ::kill(id, SIGSTOP);
-    ::kill(static_cast<pid_t>(game.processId()), GetParam().signal);
-    ASSERT_TRUE(game.waitForFinished(10000));
+    if (GetParam().signal == 0) {
+        // Nothing of what it started calls into the game as it goes.
+        ASSERT_TRUE(game.waitForFinished(20000));
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), 0);
+    } else {
+        const QList<pid_t> ours = ProcessIdsNaming(file);
+        ASSERT_GE(ours.size(), 1);
+        for (const pid_t id : ours)
+            ::kill(id, SIGSTOP);
+        ::kill(static_cast<pid_t>(game.processId()), GetParam().signal);
+        ASSERT_TRUE(game.waitForFinished(10000));
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessesNaming(file) == 0; }, 5000))
         << ProcessesNaming(file) << " left running";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameKilled,
                          ::testing::Values(Ending{"0", SIGKILL}, Ending{"hang", SIGKILL},
-                                           Ending{"0", SIGTERM}, Ending{"hang", SIGTERM}),
+                                           Ending{"0", SIGTERM}, Ending{"hang", SIGTERM},
+                                           Ending{"0.2", 0}),
                          [](const auto& info) {
+                             if (info.param.signal == 0)
+                                 return std::string("ClosedWhileTheViewerStarts");
                              return std::string(info.param.reader == std::string("hang")
                                                     ? "ReaderHanging"
                                                     : "ManualShown") +
                                     (info.param.signal == SIGKILL ? "Kill" : "Term");
                          });
+
+// Viewers that go wrong: the game says once that help failed, ends what is
+// left of the viewer, and plays on.
+struct BrokenViewer {
+    const char* name;
+    const char* script;  // none: there is no viewer program
+};
+
+class BrokenViewerTest : public HelpRaceTest, public ::testing::WithParamInterface<BrokenViewer> {};
+
+TEST_P(BrokenViewerTest, FailureIsToldOnceAndNothingIsLeft) {
+    Place("0");
+    const QString viewer = dir.path() + "/viewer";
+    if (GetParam().script) {
+        QFile f(viewer);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("#!/bin/sh\n") + GetParam().script + "\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    backend.SetHelpViewer(viewer);
+    StoreSize(4);
+    Open();
+    BoxAnswerer boxes;
+    boxes.Queue(QMessageBox::Ok);
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    ASSERT_TRUE(HelpSettled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.empty(); }, 2000));
+    EXPECT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, "Failed to launch help.");
+    EXPECT_FALSE(HelpOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessesNaming(viewer) == 0; }, 2000));
+    // Play goes on: a puzzle can be started.
+    ChooseMenuItem(0);
+    EXPECT_EQ(dlg->m_bRunning, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenViewerTest,
+    ::testing::Values(BrokenViewer{"Missing", nullptr}, BrokenViewer{"Crashes", "kill -SEGV $$"},
+                      BrokenViewer{"ExitsAtOnce", "exit 0"},
+                      BrokenViewer{"ShowsNothing", "exec tail -f -n 0 \"$0\""},
+                      BrokenViewer{"SaysNonsense", "echo shown soon; exec tail -f -n 0 \"$0\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
