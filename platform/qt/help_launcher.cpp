@@ -93,7 +93,8 @@ HelpLauncher::~HelpLauncher() {
 }
 
 void HelpLauncher::Show(const QString& viewer, const QString& reader, const QString& file,
-                        const QRect& beside, const QIcon& icon, std::function<void()> failed) {
+                        const QRect& beside, int menuBottom, const QIcon& icon,
+                        std::function<void()> failed) {
     if (m_state == State::Showing) {
         m_process.write("show\n");
         return;
@@ -116,7 +117,8 @@ void HelpLauncher::Show(const QString& viewer, const QString& reader, const QStr
                          .arg(beside.x())
                          .arg(beside.y())
                          .arg(beside.width())
-                         .arg(beside.height());
+                         .arg(beside.height())
+                  << QStringLiteral("--menu-bottom") << QString::number(menuBottom);
     }
     if (const QString iconFile = IconFile(icon); !iconFile.isEmpty())
         arguments << QStringLiteral("--icon") << iconFile;

@@ -37,12 +37,13 @@ public:
     // Ends the viewer, with no call made any more.
     ~HelpLauncher() override;
 
-    // Shows `file` in the viewer beside `beside` (the game's frame), under
-    // the game's icon, or brings the open viewer forward. `failed` is called
+    // Shows `file` in the viewer beside `beside` (the game's frame, whose
+    // menu bar ends at `menuBottom`), under the game's icon, or brings the
+    // open viewer forward. `failed` is called
     // when the viewer cannot show it: it fails to start, exits before it has
     // shown the manual, or has not shown it within 5 s (it is then ended).
     void Show(const QString& viewer, const QString& reader, const QString& file,
-              const QRect& beside, const QIcon& icon, std::function<void()> failed);
+              const QRect& beside, int menuBottom, const QIcon& icon, std::function<void()> failed);
 
     // What the viewer has done so far: for tests and tools.
     bool Starting() const { return m_state == State::Starting; }

@@ -1,7 +1,8 @@
-// tavolk-help [--reader PROGRAM] [--beside X,Y,WIDTH,HEIGHT] [--icon PICTURE]
-// [--desktop-file NAME] FILE: shows a compiled help file in a window of its
-// own, beside the frame given (the game's window), under the game's icon and
-// desktop entry, so that desktops group the two. The game starts it and talks to it through its
+// tavolk-help [--reader PROGRAM] [--beside X,Y,WIDTH,HEIGHT] [--menu-bottom Y]
+// [--icon PICTURE] [--desktop-file NAME] FILE: shows a compiled help file in
+// a window of its own, beside the frame given (the game's window) and never
+// over its menu bar, under the game's icon and desktop entry, so that
+// desktops group the two. The game starts it and talks to it through its
 // standard streams:
 //   it writes "shown X Y WIDTH HEIGHT" (the window's frame) each time the
 //   window has been shown, and exits with status 1 when the file cannot be
@@ -38,8 +39,8 @@ QRect ParseFrame(const QString& text) {
 
 int Usage() {
     std::fputs(
-        "usage: tavolk-help [--reader PROGRAM] [--beside X,Y,WIDTH,HEIGHT] [--icon PICTURE]\n"
-        "                   [--desktop-file NAME] FILE\n",
+        "usage: tavolk-help [--reader PROGRAM] [--beside X,Y,WIDTH,HEIGHT] [--menu-bottom Y]\n"
+        "                   [--icon PICTURE] [--desktop-file NAME] FILE\n",
         stderr);
     return 2;
 }
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QString reader = platform::qt::DefaultHelpReader();
     QRect beside;
+    int menuBottom = 0;
     QString file;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -57,6 +59,8 @@ int main(int argc, char** argv) {
             reader = args[++i];
         else if (args[i] == QLatin1String("--beside") && i + 1 < args.size())
             beside = ParseFrame(args[++i]);
+        else if (args[i] == QLatin1String("--menu-bottom") && i + 1 < args.size())
+            menuBottom = args[++i].toInt();
         else if (args[i] == QLatin1String("--icon") && i + 1 < args.size())
             QApplication::setWindowIcon(QIcon(args[++i]));
         else if (args[i] == QLatin1String("--desktop-file") && i + 1 < args.size())
@@ -69,7 +73,7 @@ int main(int argc, char** argv) {
     if (file.isEmpty())
         return Usage();
 
-    platform::qt::HelpViewer viewer(file, reader, beside,
+    platform::qt::HelpViewer viewer(file, reader, beside, menuBottom,
                                     {[](const QRect& frame) {
                                          std::printf("shown %d %d %d %d\n", frame.x(), frame.y(),
                                                      frame.width(), frame.height());

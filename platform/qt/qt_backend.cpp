@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
@@ -16,6 +17,7 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/qt/help_launcher.h"
+#include "platform/qt/help_layout.h"
 #include "platform/qt/qt_util.h"
 #include "platform/qt/qt_window.h"
 
@@ -23,7 +25,7 @@ namespace platform::qt {
 
 namespace {
 
-QWidget* WidgetOf(Dialog* dialog) {
+QtDialogWindow* WidgetOf(Dialog* dialog) {
     return dialog ? dynamic_cast<QtDialogWindow*>(dialog->Window()) : nullptr;
 }
 
@@ -166,9 +168,26 @@ bool QtBackend::ShowHelp(Dialog* owner, const std::u16string& path,
         return false;
     if (!m_help)
         m_help = new HelpLauncher(QCoreApplication::instance());
-    const QWidget* ownerWidget = WidgetOf(owner);
-    m_help->Show(m_helpViewer, m_helpReader, file,
-                 ownerWidget ? ownerWidget->frameGeometry() : QRect(),
+    auto* ownerWidget = WidgetOf(owner);
+    QRect frame;
+    int menuBottom = 0;
+    if (ownerWidget) {
+        frame = ownerWidget->frameGeometry();
+        const QMenuBar* bar = ownerWidget->MenuBar();
+        menuBottom = bar ? bar->mapToGlobal(QPoint(0, bar->height() - 1)).y()
+                         : ownerWidget->mapToGlobal(QPoint(0, 0)).y();
+        // Moved aside where that lets the manual stand beside it whole.
+        const QScreen* screen = ownerWidget->screen();
+        if (screen && !m_help->Showing() && !m_help->Starting()) {
+            const HelpLayout layout = PlaceHelp(screen->availableGeometry(), frame, menuBottom);
+            if (layout.main != frame) {
+                ownerWidget->move(layout.main.topLeft());
+                menuBottom += layout.main.top() - frame.top();
+                frame = layout.main;
+            }
+        }
+    }
+    m_help->Show(m_helpViewer, m_helpReader, file, frame, menuBottom,
                  ownerWidget ? ownerWidget->windowIcon() : QIcon(),
                  [this, failedLater] { WhenGameTakesInput(failedLater); });
     return true;

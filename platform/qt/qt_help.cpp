@@ -14,12 +14,14 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <utility>
 #include <vector>
 
 #include "platform/qt/child_process.h"
 #include "platform/qt/help_accessible.h"
 #include "platform/qt/help_data.h"
+#include "platform/qt/help_layout.h"
 
 namespace platform::qt {
 
@@ -29,12 +31,6 @@ namespace {
 // given up rather than left to hold the window.
 constexpr int kReaderTimeoutMs = 5000;
 constexpr char kReaderName[] = "tavolk-chm";
-
-// The help window's size, and the narrowest it gets beside the board.
-constexpr int kWidth = 560;
-constexpr int kHeight = 540;
-constexpr int kNarrowest = 400;
-constexpr int kGap = 8;
 
 // Pictures of one help file decoded at most, in pixels (24 MB as 32-bit
 // pixels): with the reader's output, help keeps well under 100 MB.
@@ -293,7 +289,8 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 
 // --- HelpWindow ---
 
-HelpWindow::HelpWindow(const QRect& beside) : m_beside(beside) {
+HelpWindow::HelpWindow(const QRect& beside, int menuBottom)
+    : m_beside(beside), m_menuBottom(menuBottom) {
     InstallHelpAccessibility();
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_browser = new HelpBrowser(this);
@@ -321,7 +318,7 @@ HelpWindow::HelpWindow(const QRect& beside) : m_beside(beside) {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(buttons);
     layout->addWidget(m_browser);
-    resize(kWidth, kHeight);
+    resize(kHelpWidth, kHelpHeight);
 }
 
 void HelpWindow::Show(std::unique_ptr<ChmFile> file) {
@@ -352,36 +349,28 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-// Beside the game's window, on the side of the screen with more room, as
-// wide as that room allows; on a small screen it overlaps the game's edge
-// rather than grow too narrow to read.
+// Beside the game's window, as the layout both programs share puts it.
 void HelpWindow::PlaceBeside() {
-    const QRect& main = m_beside;
-    if (main.isNull())
+    if (m_beside.isNull())
         return;
-    const QScreen* screen = QGuiApplication::screenAt(main.center());
+    const QScreen* screen = QGuiApplication::screenAt(m_beside.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
-    if (!room.isValid()) {
-        move(main.right() + 1 + kGap, main.top());
+    if (!screen)
         return;
-    }
-    const int right = room.right() - (main.right() + kGap);
-    const int left = main.left() - kGap - room.left();
-    const int w = std::min(kWidth, std::max(kNarrowest, std::max(left, right)));
-    const int h = std::min(kHeight, room.height());
-    const int x = right >= left ? std::min(main.right() + 1 + kGap, room.right() + 1 - w)
-                                : std::max(main.left() - kGap - w, room.left());
-    const int y = std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - h));
-    setGeometry(x, y, w, h);
+    // The layout is of frames; the window manager's share of it, where
+    // known by now, comes off the window's own.
+    create();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(
+        PlaceHelp(screen->availableGeometry(), m_beside, m_menuBottom).help.marginsRemoved(frame));
 }
 
 // --- HelpViewer ---
 
 HelpViewer::HelpViewer(const QString& file, const QString& reader, const QRect& beside,
-                       Events events)
-    : m_events(std::move(events)), m_beside(beside) {
+                       int menuBottom, Events events)
+    : m_events(std::move(events)), m_beside(beside), m_menuBottom(menuBottom) {
     m_reading = new HelpReading(
         file, reader,
         [this](std::unique_ptr<ChmFile> chm) {
@@ -390,7 +379,7 @@ HelpViewer::HelpViewer(const QString& file, const QString& reader, const QRect& 
                 m_events.failed();
                 return;
             }
-            m_window = std::make_unique<HelpWindow>(m_beside);
+            m_window = std::make_unique<HelpWindow>(m_beside, m_menuBottom);
             m_window->Show(std::move(chm));
             Shown();
         },

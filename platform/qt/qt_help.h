@@ -112,8 +112,9 @@ private:
 class HelpWindow : public QWidget {
 public:
     // A window to stand beside `beside`, the frame of the window it helps
-    // with, in screen coordinates (null: wherever the platform puts it).
-    explicit HelpWindow(const QRect& beside);
+    // with, in screen coordinates (null: wherever the platform puts it), and
+    // never over that window's menu bar, which ends at `menuBottom`.
+    HelpWindow(const QRect& beside, int menuBottom);
     HelpBrowser* Browser() const { return m_browser; }
     // Shows the file at its default topic and brings the window forward.
     void Show(std::unique_ptr<ChmFile> file);
@@ -128,6 +129,7 @@ private:
     void PlaceBeside();
     HelpBrowser* m_browser;
     QRect m_beside;
+    int m_menuBottom;
 };
 
 // What the viewer program does: reads the help file, shows it, and shows it
@@ -139,7 +141,8 @@ public:
         std::function<void(const QRect& frame)> shown;
         std::function<void()> failed;
     };
-    HelpViewer(const QString& file, const QString& reader, const QRect& beside, Events events);
+    HelpViewer(const QString& file, const QString& reader, const QRect& beside, int menuBottom,
+               Events events);
     ~HelpViewer() override;
     // Brings the window forward at the default topic, once it has shown.
     void ShowAgain();
@@ -150,6 +153,7 @@ private:
     void Shown();
     Events m_events;
     QRect m_beside;
+    int m_menuBottom;
     HelpReading* m_reading = nullptr;
     std::unique_ptr<HelpWindow> m_window;
 };

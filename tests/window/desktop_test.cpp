@@ -26,6 +26,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/qt/help_layout.h"
 #include "platform/qt/qt_help.h"
 #include "platform/qt/qt_util.h"
 #include "tests/window/help_viewer_fixture.h"
@@ -445,6 +446,43 @@ TEST_F(DesktopTest, MainWindowLiesInsideTheScreen) {
     // The menu bar can be reached and used.
     QMenuBar* bar = window->MenuBar();
     EXPECT_TRUE(room.contains(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
+}
+
+// --- The manual beside the game ---
+
+std::string Str(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
+// On every screen the test runs on: where the screen can hold both windows
+// side by side, the manual covers nothing of the game; where it cannot, it
+// leaves the menu bar free. Both stay whole on the screen.
+TEST_F(DesktopTest, ManualStandsBesideTheGame) {
+    PlaceManual();
+    StoreSize(4);
+    Open();
+    ChooseHelpItem("Help");
+    ASSERT_TRUE(HelpSettled());
+    ASSERT_TRUE(backend.Help()->Showing());
+    if (!PlatformPlacesWindows())
+        GTEST_SKIP() << "the compositor places the windows";
+    const QRect room = window->screen()->availableGeometry();
+    const QRect main = window->frameGeometry();
+    const QRect help = backend.Help()->ViewerFrame();
+    QMenuBar* bar = window->MenuBar();
+    const QRect menu(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    EXPECT_TRUE(room.contains(main)) << "game " << Str(main);
+    EXPECT_TRUE(room.contains(help)) << "manual " << Str(help);
+    EXPECT_FALSE(help.intersects(menu)) << "manual " << Str(help) << " menu " << Str(menu);
+    if (room.width() >= main.width() + platform::qt::kHelpGap + platform::qt::kHelpNarrowest) {
+        EXPECT_FALSE(help.intersects(main)) << "manual " << Str(help) << " game " << Str(main);
+        EXPECT_GE(help.width(), platform::qt::kHelpNarrowest);
+    }
 }
 
 // --- The help window for screen readers ---

@@ -14,9 +14,9 @@
 class ViewerInProcess {
 public:
     explicit ViewerInProcess(const QString& file, const QString& reader = TAVOLK_HELP_READER,
-                             const QRect& beside = {})
+                             const QRect& beside = {}, int menuBottom = 0)
         : m_viewer(std::make_unique<platform::qt::HelpViewer>(
-              file, reader, beside,
+              file, reader, beside, menuBottom,
               platform::qt::HelpViewer::Events{[this](const QRect& f) {
                                                    ++shown;
                                                    frame = f;
