@@ -61,6 +61,9 @@ struct MenuItemTemplate {
     // The item only shows something (the clock): no stop for the keyboard,
     // nothing for a screen reader to press.
     bool displayOnly = false;
+    // The key that gives the same command, shown beside the text ("F1");
+    // showing it adds no key of its own.
+    std::u16string keyLabel = {};
 };
 
 struct MenuTemplate {

@@ -115,7 +115,10 @@ public:
         state.focusable = !DisplayOnly();
         state.focused = m_bar->activeAction() == m_item && m_bar->hasFocus();
         state.hasPopup = m_item->menu() != nullptr;
-        state.invisible = !m_item->isVisible();
+        // A display that shows nothing (the clock between puzzles, the
+        // spacer beside it) is nothing to announce.
+        state.invisible =
+            !m_item->isVisible() || (DisplayOnly() && text(QAccessible::Name).isEmpty());
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {

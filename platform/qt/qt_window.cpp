@@ -277,6 +277,13 @@ void QtDialogWindow::BuildMenu(const MenuTemplate& menu) {
             QMenu* popup = m_menuBar->addMenu(ToQString(item.text));
             for (const MenuItemTemplate& sub : item.popup) {
                 QAction* subAction = popup->addAction(ToQString(sub.text));
+                if (!sub.keyLabel.empty()) {
+                    // Shown in the pop-up; the key itself reaches the window as
+                    // every key does, so the shortcut acts only while the
+                    // pop-up itself has the keyboard.
+                    subAction->setShortcut(QKeySequence(ToQString(sub.keyLabel)));
+                    subAction->setShortcutContext(Qt::WidgetShortcut);
+                }
                 const int id = sub.id;
                 connect(subAction, &QAction::triggered, this, [this, id] { SendCommand(id, 0); });
             }

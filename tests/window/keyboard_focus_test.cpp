@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>
@@ -167,8 +168,47 @@ TEST_F(FocusTest, ScreenReadersReadTheClockAsTimeAndTheWindowAsTheMainWindow) {
     EXPECT_EQ(clock->actionInterface(), nullptr);
     EXPECT_EQ(bar->child(6)->actionInterface(), nullptr);
     EXPECT_EQ(bar->indexOfChild(clock), 5);
+    // Only what shows something is announced: the clock with its time, not
+    // the blank spacer beside it.
+    EXPECT_FALSE(clock->state().invisible);
+    EXPECT_TRUE(bar->child(6)->state().invisible);
     // The items keep their places and texts on the bar.
     EXPECT_EQ(window->MenuBar()->actions()[5]->text(), "00:00:00");
+}
+
+// Between puzzles the clock shows nothing, and a screen reader is not told
+// of two unnamed labels; the Help pop-up shows the key that gives Help.
+TEST_F(FocusTest, BlankItemsAreNotAnnouncedAndHelpShowsItsKey) {
+    StoreSize(4);
+    Open();
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window->MenuBar());
+    ASSERT_NE(bar, nullptr);
+    for (const int blank : {5, 6}) {
+        EXPECT_TRUE(bar->child(blank)->state().invisible) << blank;
+        EXPECT_TRUE(bar->child(blank)->text(QAccessible::Name).isEmpty()) << blank;
+    }
+    QMenu* popup = window->MenuBar()->actions()[3]->menu();
+    ASSERT_NE(popup, nullptr);
+    const QList<QAction*> items = popup->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[1]->text(), "Help");
+    EXPECT_EQ(items[1]->shortcut().toString(QKeySequence::NativeText), "F1");
+    EXPECT_TRUE(items[0]->shortcut().isEmpty());
+    // What the pop-up shows: the item's row holds more drawn text than the
+    // word "Help" alone (the key, right-aligned).
+    ClickAt(window->MenuBar(),
+            window->MenuBar()->actionGeometry(window->MenuBar()->actions()[3]).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 5000));
+    const QRect row = popup->actionGeometry(items[1]);
+    const QImage shown = popup->grab(row).toImage();
+    int rightmostInk = -1;
+    const QRgb paper = shown.pixel(1, 1);
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y)
+            if (shown.pixel(x, y) != paper)
+                rightmostInk = std::max(rightmostInk, x);
+    EXPECT_GT(rightmostInk, shown.width() / 2) << "no key shown at the right of the item";
+    popup->hide();
 }
 
 }  // namespace
