@@ -79,6 +79,9 @@ inline constexpr unsigned SC_CLOSE = 0xF060;
 
 // The standard help command (F1).
 inline constexpr int ID_HELP = 0xE146;
+// Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y, as the window layer sends them.
+inline constexpr int ID_EDIT_UNDO = 0xE12B;
+inline constexpr int ID_EDIT_REDO = 0xE12C;
 
 // What a control-colour request is for.
 enum class CtlColor { Button, Dialog };

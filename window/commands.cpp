@@ -36,7 +36,9 @@ bool CTavolkDlg::OnCommand(std::uint32_t wParam, std::intptr_t lParam) {
             const tavolk::Cell record{(id - IDC_FIRST_TILE) / 6, (id - IDC_FIRST_TILE) % 6};
             if (record.row < n && record.col < n && m_board.Record(record).bound) {
                 const tavolk::TileSlot& tile = m_board.Record(record);
+                const tavolk::Cell before = m_board.Empty();
                 SlideTiles(tile.nRow, tile.nCol);
+                m_history.Played(before, m_board.Empty());
             }
             if (m_board.Empty() == tavolk::Cell{n - 1, n - 1})
                 CheckRows(0);
@@ -65,9 +67,33 @@ bool CTavolkDlg::OnCmdMsg(int id) {
             return true;
         case ID_CLOCK:
             return true;  // the clock shows the time; choosing it does nothing
+        case ID_EDIT_UNDO:
+            OnUndo();
+            return true;
+        case ID_EDIT_REDO:
+            OnRedo();
+            return true;
         default:
             return false;
     }
+}
+
+void CTavolkDlg::OnUndo() {
+    if (m_bRunning == 1)
+        SlideFromHistory(m_history.Undo(m_board.Empty()));
+}
+
+void CTavolkDlg::OnRedo() {
+    if (m_bRunning == 1)
+        SlideFromHistory(m_history.Redo(m_board.Empty()));
+}
+
+void CTavolkDlg::SlideFromHistory(std::optional<tavolk::Cell> target) {
+    if (!target)
+        return;
+    SlideTiles(target->row, target->col);
+    if (m_board.Empty() == tavolk::Cell{m_nSize - 1, m_nSize - 1})
+        CheckRows(0);
 }
 
 bool CTavolkDlg::AskToQuit() {

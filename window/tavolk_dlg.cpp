@@ -59,6 +59,7 @@ void CTavolkDlg::ResetBoard() {
     const int n = m_nSize;
     const int t = m_nTileSize;
     m_board.Reset(n);
+    m_history.Clear();
 
     for (int i = 0; i < kTableSize; ++i) {
         for (int j = 0; j < kTableSize; ++j) {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/board.h"
 #include "engine/puzzle.h"
+#include "engine/slide_history.h"
 #include "engine/word_lists.h"
 #include "platform/dialog.h"
 #include "platform/resources.h"
@@ -82,6 +84,10 @@ public:
     void OnSysCommand(unsigned nID, std::intptr_t lParam) override;
     // Arrow keys in play: the tile beside the gap slides into it.
     bool OnKeyDown(unsigned vk) override;
+    // Ctrl+Z and Ctrl+Y in play: the player's last slide taken back, or made
+    // again, as a slide of its own.
+    void OnUndo();
+    void OnRedo();
     // Names for screen readers: each tile's letter and place, the board's rows.
     std::u16string OnGetAccessibleName(int ctlId) override;
     std::u16string OnGetAccessibleDescription(int ctlId) override;
@@ -115,6 +121,9 @@ private:
     // Moves each tile that moved to its new cell and shows it there before
     // the next moves.
     void ShowMoves(const std::vector<tavolk::Move>& moves);
+    // Slides towards `target`, taken from the history, as a click there
+    // would: the silent check follows when the gap comes home.
+    void SlideFromHistory(std::optional<tavolk::Cell> target);
     // Asks "Quit this puzzle?"; true on Yes.
     bool AskToQuit();
     // A puzzle given up: the clock stops, the solution is shown, the
@@ -135,6 +144,9 @@ private:
     platform::Rect m_rcParked{600, 600, 601, 601};
     std::int64_t m_tStart = 0;
     std::u16string m_strClock;
+    // The player's slides of the puzzle in play, emptied whenever the board
+    // is laid out anew.
+    tavolk::SlideHistory m_history;
 };
 
 // An integer in decimal.

@@ -727,12 +727,23 @@ void QtDialogWindow::reject() {
 }
 
 // Enter presses the focused push button, or else the default button; F1
-// asks for help; arrow keys no control took go to the dialog.
+// asks for help; Ctrl+Z and Ctrl+Y undo and redo; arrow keys no control took
+// go to the dialog.
 void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
     KeyboardUsed();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
         SendCommand(ID_HELP, 0);
+        return;
+    }
+    // Undo and redo, by the keys every desktop uses for them.
+    if (modifiers == Qt::ControlModifier && event->key() == Qt::Key_Z) {
+        SendCommand(ID_EDIT_UNDO, 0);
+        return;
+    }
+    if ((modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_Z) ||
+        (modifiers == Qt::ControlModifier && event->key() == Qt::Key_Y)) {
+        SendCommand(ID_EDIT_REDO, 0);
         return;
     }
     // F10 reaches the menu bar, as a lone Alt does.

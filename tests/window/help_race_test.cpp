@@ -173,20 +173,20 @@ TEST_P(GameKilled, LeavesNoProcessBehind) {
         << out.toStdString();
     const qsizetype at = out.indexOf("ready ") + 6;
     const QString file = QString::fromLocal8Bit(out.mid(at, out.indexOf('\n', at) - at));
-    // Stopped, they cannot notice that the game has gone: only the kernel
-    // can end them.
     if (GetParam().signal == 0) {
         // Nothing of what it started calls into the game as it goes.
-        ASSERT_TRUE(game.waitForFinished(20000));
+        ASSERT_TRUE(game.state() == QProcess::NotRunning || game.waitForFinished(20000));
         EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(game.exitCode(), 0);
     } else {
+        // Stopped, they cannot notice that the game has gone: only the
+        // kernel can end them.
         const QList<pid_t> ours = ProcessIdsNaming(file);
         ASSERT_GE(ours.size(), 1);
         for (const pid_t id : ours)
             ::kill(id, SIGSTOP);
         ::kill(static_cast<pid_t>(game.processId()), GetParam().signal);
-        ASSERT_TRUE(game.waitForFinished(10000));
+        ASSERT_TRUE(game.state() == QProcess::NotRunning || game.waitForFinished(10000));
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessesNaming(file) == 0; }, 5000))
         << ProcessesNaming(file) << " left running";

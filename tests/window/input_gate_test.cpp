@@ -114,6 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                   for (Qt::Key k : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
                       QTest::keyClick(t.window->windowHandle(), k);
               }},
+        Input{"UndoAndRedoKeys",
+              [](auto& t) {
+                  QWindow* w = t.window->windowHandle();
+                  QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+                  QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
+                  QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+              }},
         Input{"Space",
               [](auto& t) {
                   t.TileBesideGap()->setFocus();

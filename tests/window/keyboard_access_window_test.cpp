@@ -19,7 +19,9 @@ protected:
         dlg->m_bRunning = 1;
         dlg->StartClock();
     }
-    void Press(Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
     QPoint Gap() const { return {dlg->Board().Empty().col, dlg->Board().Empty().row}; }
     // The tile button the person sees at board position (row, col).
     QWidget* Seen(int row, int col) const {
@@ -60,6 +62,51 @@ TEST_F(KeyboardTest, ArrowsSlideTilesIntoTheGapWhileAPuzzleIsInPlay) {
     ASSERT_EQ(QApplication::focusWidget(), Seen(3, 3));
     Press(Qt::Key_Space);  // clicks the focused tile, beside the gap
     EXPECT_EQ(Gap(), QPoint(3, 3));
+}
+
+// Ctrl+Z takes the last slide back; Ctrl+Shift+Z and Ctrl+Y make it again,
+// with the tiles where a person sees them, focused tile or not.
+TEST_F(KeyboardTest, UndoAndRedoKeysTakeSlidesBackAndMakeThemAgain) {
+    StoreSize(4);
+    Open();
+    Playing();
+    QWidget* n = window->Control(1070);
+    QWidget* u = window->Control(1069);
+    ClickCentre(window->Control(1068));  // F, U and N move right
+    EXPECT_EQ(Gap(), QPoint(0, 3));
+    EXPECT_EQ(Seen(3, 3), n);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Gap(), QPoint(3, 3));
+    EXPECT_EQ(Seen(3, 2), n);
+    EXPECT_EQ(Seen(3, 1), u);
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Gap(), QPoint(0, 3));
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Tab);  // a tile has the keyboard
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Gap(), QPoint(0, 3));
+    EXPECT_EQ(Seen(3, 3), n);
+    // Z alone is no command.
+    Press(Qt::Key_Z);
+    EXPECT_EQ(Gap(), QPoint(0, 3));
+}
+
+// Under a box the keys reach the box, not the board.
+TEST_F(KeyboardTest, UndoUnderABoxDoesNothing) {
+    StoreSize(4);
+    Open();
+    Playing();
+    ClickCentre(window->Control(1068));
+    bool pressed = false;
+    WhenModalShown([&](QWidget* box) {
+        QTest::keyClick(box->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        pressed = true;
+        QTest::keyClick(box->windowHandle(), Qt::Key_N);  // No
+    });
+    dlg->OnClose();  // "Quit this puzzle?"
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(Gap(), QPoint(0, 3));
+    EXPECT_EQ(dlg->m_bRunning, 1);
 }
 
 TEST_F(KeyboardTest, F10TakesTheKeyboardToTheMenuBar) {
