@@ -25,6 +25,7 @@
 #include <QTimerEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -37,8 +38,24 @@
 namespace platform::qt {
 
 namespace {
-// The width of each of the two lines of the focus mark on a tile.
-constexpr qreal kFocusPen = 2;
+// The keyboard focus on a tile: a band this wide around the whole tile. No
+// one colour stands out from a light face, a dark edge and a letter that
+// reaches the rim alike, so each pixel of the band takes the colour that
+// stands out from the pixel it covers: navy over light, white over dark.
+// Either does so by 3 : 1 or more over the pixels it is chosen for.
+constexpr int kFocusBand = 4;
+constexpr QRgb kBandOverLight = qRgb(0, 0, 128);
+constexpr QRgb kBandOverDark = qRgb(255, 255, 255);
+// Relative luminance at which the band turns from white to navy.
+constexpr double kBandTurn = 0.22;
+
+double Luminance(QRgb c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
 int g_holdDepth = 0;
 int g_busyDepth = 0;
 std::set<QtDialogWindow*> g_windows;
@@ -125,22 +142,40 @@ OwnerDrawButton::OwnerDrawButton(QtDialogWindow& window, int id, QWidget* parent
 void OwnerDrawButton::paintEvent(QPaintEvent* /*event*/) {
     // The owner's colour brush fills the face first; the owner then draws on it.
     // Pressed, focused and disabled buttons look the same.
+    const bool marked = hasFocus() && m_window.ShowsFocusMark();
     QPainter painter(this);
+    if (!marked) {
+        PaintFace(painter);
+        return;
+    }
+    // The keyboard focus, once the player uses the keyboard: the face is
+    // drawn aside, and the band laid over its rim pixel by pixel.
+    const qreal ratio = devicePixelRatioF();
+    QImage face(size() * ratio, QImage::Format_RGB32);
+    face.setDevicePixelRatio(ratio);
+    {
+        QPainter aside(&face);
+        PaintFace(aside);
+    }
+    const int band = qRound(kFocusBand * ratio);
+    for (int y = 0; y < face.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(face.scanLine(y));
+        const bool rim = y < band || y >= face.height() - band;
+        for (int x = 0; x < face.width(); ++x) {
+            if (rim || x < band || x >= face.width() - band)
+                line[x] = Luminance(line[x]) >= kBandTurn ? kBandOverLight : kBandOverDark;
+        }
+    }
+    painter.drawImage(QPoint(0, 0), face);
+}
+
+void OwnerDrawButton::PaintFace(QPainter& painter) {
     QtCanvas canvas(painter);
     Dialog& owner = m_window.Game();
     const Rect rc{0, 0, width(), height()};
     canvas.FillRect(rc, owner.OnCtlColor(canvas, m_id, CtlColor::Button));
     DrawItemStruct item{m_id, &canvas, rc};
     owner.OnDrawItem(m_id, item);
-    // The keyboard focus, once the player uses the keyboard: a frame over
-    // the face, black outside and white inside, so it shows on any face.
-    if (hasFocus() && m_window.ShowsFocusMark()) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::black, kFocusPen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
-        painter.setPen(QPen(Qt::white, kFocusPen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(QRectF(rect()).adjusted(4, 4, -4, -4));
-    }
 }
 
 // A key pressed on a tile, Tab included, is keyboard use; a focus the window

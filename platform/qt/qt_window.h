@@ -17,6 +17,8 @@ class QAction;
 
 class QRadioButton;
 
+class QPainter;
+
 namespace platform::qt {
 
 class QtDialogWindow;
@@ -51,6 +53,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The face as the owner draws it.
+    void PaintFace(QPainter& painter);
     QtDialogWindow& m_window;
     int m_id;
     bool m_pressed = false;

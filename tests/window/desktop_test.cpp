@@ -29,46 +29,11 @@
 #include "platform/qt/help_layout.h"
 #include "platform/qt/qt_help.h"
 #include "platform/qt/qt_util.h"
+#include "tests/window/contrast.h"
 #include "tests/window/help_viewer_fixture.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
-
-// --- What a person sees: contrast between text and what lies behind it ---
-
-double Luminance(QRgb c) {
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-
-double Contrast(QRgb a, QRgb b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The contrast of the text inside `box` of `image`: the colour most of the
-// box shows is the background, and the pixel that stands out most from it
-// is the text's ink.
-double TextContrast(const QImage& image, QRect box) {
-    box &= image.rect();
-    std::map<QRgb, int> counts;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xFF000000u];
-    if (counts.empty())
-        return 0;
-    const QRgb background =
-        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-            return a.second < b.second;
-        })->first;
-    double best = 1;
-    for (const auto& [colour, n] : counts)
-        best = std::max(best, Contrast(colour, background));
-    return best;
-}
 
 QImage Grab(QWidget* window) {
     const QPixmap pixmap = window->grab();

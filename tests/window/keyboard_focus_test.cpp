@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/window/contrast.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
@@ -104,16 +105,14 @@ TEST_F(FocusTest, FocusedTileIsMarkedOnlyOnceTheKeyboardIsUsed) {
     for (int i = 0; i < tiles.size(); ++i)
         EXPECT_EQ(Face(tiles[i]), before[static_cast<std::size_t>(i)]) << i;
 
-    // Tab: the focused tile is marked, black outside and white inside, and
-    // only it; the mark leaves with the focus.
+    // Tab: the focused tile is marked, and only it; the mark leaves with the
+    // focus.
     Press(Qt::Key_Tab);
     const qsizetype at = tiles.indexOf(QApplication::focusWidget());
     ASSERT_GE(at, 0);
     const auto i = static_cast<std::size_t>(at);
     const QImage marked = Face(tiles[at]);
     const int mid = marked.height() / 2;
-    EXPECT_EQ(marked.pixelColor(2, mid), QColor(Qt::black));
-    EXPECT_EQ(marked.pixelColor(4, mid), QColor(Qt::white));
     EXPECT_EQ(marked.pixelColor(marked.width() / 2, mid),
               before[i].pixelColor(marked.width() / 2, mid));  // the face itself is unchanged
     const qsizetype other = (at + 5) % tiles.size();
@@ -122,6 +121,40 @@ TEST_F(FocusTest, FocusedTileIsMarkedOnlyOnceTheKeyboardIsUsed) {
     EXPECT_EQ(Face(tiles[at]), before[i]);
     EXPECT_NE(Face(tiles[(at + 1) % tiles.size()]),
               before[static_cast<std::size_t>((at + 1) % tiles.size())]);
+}
+
+// The mark cannot be missed: a band at least 3 pixels wide around the whole
+// tile, every pixel of it at 3 : 1 or more from the same pixel unfocused,
+// on every letter's face and at every board size.
+TEST_F(FocusTest, FocusBandStandsOutOnEveryFace) {
+    constexpr int kBand = 3;
+    for (const int n : {4, 5, 6}) {
+        SCOPED_TRACE(n);
+        CTavolkDlgProbe::SetSize(*dlg, n);
+        Press(Qt::Key_Tab);  // the keyboard is in use
+        // Every letter on a tile: the tile at (0, 0) shows each in turn.
+        for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+            dlg->ResetBoard();
+            CTavolkDlgProbe::LayOut(*dlg,
+                                    std::vector<std::u16string>(n, std::u16string(n, letter)));
+            QWidget* tile = window->Control(1050);
+            tile->clearFocus();
+            const QImage plain = Face(tile).convertToFormat(QImage::Format_RGB32);
+            tile->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(tile->hasFocus());
+            const QImage marked = Face(tile).convertToFormat(QImage::Format_RGB32);
+            if (letter == u'A') { plain.save(QString("/tmp/plain%1.png").arg(n)); marked.save(QString("/tmp/marked%1.png").arg(n)); }
+            ASSERT_EQ(plain.size(), marked.size());
+            double weakest = 100;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x)
+                    if (x < kBand || y < kBand || x >= plain.width() - kBand ||
+                        y >= plain.height() - kBand)
+                        weakest =
+                            std::min(weakest, Contrast(plain.pixel(x, y), marked.pixel(x, y)));
+            EXPECT_GE(weakest, 3.0) << char(letter);
+        }
+    }
 }
 
 TEST_F(FocusTest, MenuBarShowsItsActiveItemAndSkipsTheClock) {
@@ -179,8 +212,6 @@ TEST_F(FocusTest, ScreenReadersReadTheClockAsTimeAndTheWindowAsTheMainWindow) {
 // Between puzzles the clock shows nothing, and a screen reader is not told
 // of two unnamed labels; the Help pop-up shows the key that gives Help.
 TEST_F(FocusTest, BlankItemsAreNotAnnouncedAndHelpShowsItsKey) {
-    StoreSize(4);
-    Open();
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window->MenuBar());
     ASSERT_NE(bar, nullptr);
     for (const int blank : {5, 6}) {
