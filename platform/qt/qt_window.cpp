@@ -355,7 +355,10 @@ void QtDialogWindow::BuildControls(const DialogTemplate& tmpl) {
             case ControlKind::PushButton:
             case ControlKind::DefPushButton: {
                 auto* b = new QPushButton(text, m_client);
-                b->setAutoDefault(false);
+                // The focused push button is the one Enter presses, and it
+                // looks so: the default's frame goes with the focus, and back
+                // to the template's default when the focus leaves the buttons.
+                b->setAutoDefault(true);
                 if (c.kind == ControlKind::DefPushButton) {
                     b->setDefault(true);
                     m_defaultButton = c.id;

@@ -236,6 +236,60 @@ TEST_P(SizeGroupTest, KeysChooseTheSize) {
     }
 }
 
+// Which button Enter presses shows: the default's frame goes with the focus
+// from OK to Cancel, OK then looks plain, and Enter presses Cancel; in the
+// radio group, OK is the default again. In the boxes likewise.
+TEST_F(DialogWindowTest, TheButtonEnterPressesLooksTheDefault) {
+    StoreSize(5);
+    Open();
+    bool looked = false;
+    WhenModalShown([&](QWidget* d) {
+        QWindow* win = d->windowHandle();
+        auto* ok = qobject_cast<QPushButton*>(Button(d, "OK"));
+        auto* cancel = qobject_cast<QPushButton*>(Button(d, "Cancel"));
+        ASSERT_TRUE(ok && cancel);
+        const QImage okAsDefault = ok->grab().toImage();
+        const QImage cancelPlain = cancel->grab().toImage();
+        QTest::keyClick(win, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), cancel);
+        EXPECT_TRUE(cancel->isDefault());
+        EXPECT_FALSE(ok->isDefault());
+        EXPECT_NE(ok->grab().toImage(), okAsDefault) << "OK still looks as if Enter pressed it";
+        EXPECT_NE(cancel->grab().toImage(), cancelPlain) << "Cancel does not show it has focus";
+        QTest::keyClick(win, Qt::Key_Tab);  // into the sizes
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_FALSE(cancel->isDefault());
+        QTest::keyClick(win, Qt::Key_Down);  // 6 x 6
+        QTest::keyClick(win, Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), cancel);
+        looked = true;
+        QTest::keyClick(win, Qt::Key_Return);  // Cancel: the size stays
+    });
+    ChooseMenuItem(1);
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(dlg->Size(), 5);
+
+    // A box: Tab takes the focus, and Enter, from Yes to No.
+    dlg->m_bRunning = 1;
+    dlg->StartClock();
+    WhenModalShown([&](QWidget* box) {
+        auto* mb = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(mb, nullptr);
+        auto* yes = qobject_cast<QPushButton*>(mb->button(QMessageBox::Yes));
+        auto* no = qobject_cast<QPushButton*>(mb->button(QMessageBox::No));
+        ASSERT_TRUE(yes && no);
+        EXPECT_TRUE(yes->isDefault());
+        if (QApplication::focusWidget() != no)
+            QTest::keyClick(box->windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), no);
+        EXPECT_TRUE(no->isDefault());
+        EXPECT_FALSE(yes->isDefault());
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    });
+    dlg->OnClose();
+    EXPECT_EQ(dlg->m_bRunning, 1);  // No: the puzzle goes on
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SizeGroupTest,
     ::testing::Values(SizeKeys{"EnterKeepsTheSize", 6, {}, 6},
