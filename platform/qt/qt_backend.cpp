@@ -1,5 +1,6 @@
 #include "platform/qt/qt_backend.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QGridLayout>
@@ -71,6 +72,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override {
+        for (QAbstractButton* button : buttons())
+            button->setStyle(SharedControlStyle());
         QMessageBox::showEvent(event);
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
         if (!label || icon() == NoIcon)

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/qt/child_process.h"
+#include "platform/qt/colour_contrast.h"
 #include "platform/qt/help_accessible.h"
 #include "platform/qt/help_data.h"
 #include "platform/qt/help_layout.h"
@@ -38,6 +39,8 @@ constexpr qint64 kMostDecodedPixels = 6 * 1024 * 1024;
 // Style sheets are small; a larger one is not applied.
 constexpr qsizetype kLargestStyleSheet = 64 * 1024;
 constexpr char kScheme[] = "help";
+// The contrast text needs against what is behind it.
+constexpr double kReadableText = 4.5;
 
 // A picture that is not shown: blank, and never a reason for the document
 // to look for it elsewhere.
@@ -152,6 +155,11 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
     // Links are followed here, and only inside the help file.
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    // Links in the palette's own colour, but readable on its page at 4.5 : 1
+    // whatever the theme (a dark theme's link blue is often not).
+    const QColor link =
+        ReadableOn(palette().color(QPalette::Link), palette().color(QPalette::Base), kReadableText);
+    document()->setDefaultStyleSheet(QStringLiteral("a { color: %1; }").arg(link.name()));
     connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::FollowLink);
 }
 

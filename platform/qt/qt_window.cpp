@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -17,10 +18,13 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
 #include <QScreen>
+#include <QStyleOption>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QVBoxLayout>
@@ -31,6 +35,7 @@
 #include <utility>
 
 #include "platform/app.h"
+#include "platform/qt/colour_contrast.h"
 #include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_util.h"
@@ -46,16 +51,72 @@ namespace {
 constexpr int kFocusBand = 4;
 constexpr QRgb kBandOverLight = qRgb(0, 0, 128);
 constexpr QRgb kBandOverDark = qRgb(255, 255, 255);
+// A focus ring needs 3 : 1 against what is behind it; behind it lie the
+// shades of a button's bevel, so it is made to stand 4.5 : 1 from the plain
+// colour.
+constexpr double kFocusRingContrast = 4.5;
 // Relative luminance at which the band turns from white to navy.
 constexpr double kBandTurn = 0.22;
 
-double Luminance(QRgb c) {
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
+// Controls of the dialogs and boxes that a player sees under any palette.
+// The style's own radio ring is a shade of the face (1.2 : 1 under a dark
+// theme), so the ring is drawn here in the text's colour, the dot of the
+// chosen one too; and the keyboard focus gets a ring of its own, in the
+// palette's highlight made to stand 3 : 1 from the face.
+class ControlStyle : public QProxyStyle {
+public:
+    // A widget with a style of its own takes its style's palette: this one
+    // is the desktop's, as every other widget's.
+    QPalette standardPalette() const override { return QGuiApplication::palette(); }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameFocusRect) {
+            DrawFocusRing(option, painter, option->rect, QPalette::Window);
+            return;
+        }
+        if (element != PE_IndicatorRadioButton) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QPalette& palette = option->palette;
+        const QRectF box = QRectF(option->rect).adjusted(1, 1, -1, -1);
+        const qreal side = std::min(box.width(), box.height());
+        const QRectF circle(box.center() - QPointF(side, side) / 2, QSizeF(side, side));
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(palette.color(QPalette::WindowText), 1.5));
+        painter->setBrush(palette.color(QPalette::Base));
+        painter->drawEllipse(circle.adjusted(0.75, 0.75, -0.75, -0.75));
+        if (option->state & State_On) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(palette.color(QPalette::Text));
+            const qreal dot = side * 0.22;
+            painter->drawEllipse(circle.center(), dot, dot);
+        }
+        painter->restore();
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus))
+            DrawFocusRing(option, painter, option->rect.adjusted(1, 1, -1, -1), QPalette::Button);
+    }
+
+private:
+    static void DrawFocusRing(const QStyleOption* option, QPainter* painter, const QRect& r,
+                              QPalette::ColorRole behind) {
+        const QPalette& palette = option->palette;
+        const QColor ring =
+            ReadableOn(palette.color(QPalette::Highlight), palette.color(behind), kFocusRingContrast);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(ring, 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+};
+
 int g_holdDepth = 0;
 int g_busyDepth = 0;
 std::set<QtDialogWindow*> g_windows;
@@ -116,6 +177,16 @@ InputGate& Gate() {
 }
 
 }  // namespace
+
+// One for every dialog and box, ended with the application.
+QStyle* SharedControlStyle() {
+    static QPointer<ControlStyle> style;
+    if (!style) {
+        style = new ControlStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
 
 // --- ClientArea ---
 
@@ -355,6 +426,7 @@ void QtDialogWindow::BuildControls(const DialogTemplate& tmpl) {
             case ControlKind::PushButton:
             case ControlKind::DefPushButton: {
                 auto* b = new QPushButton(text, m_client);
+                b->setStyle(SharedControlStyle());
                 // The focused push button is the one Enter presses, and it
                 // looks so: the default's frame goes with the focus, and back
                 // to the template's default when the focus leaves the buttons.
@@ -371,6 +443,7 @@ void QtDialogWindow::BuildControls(const DialogTemplate& tmpl) {
             }
             case ControlKind::AutoRadioButton: {
                 auto* b = new QRadioButton(text, m_client);
+                b->setStyle(SharedControlStyle());
                 const int id = c.id;
                 connect(b, &QRadioButton::clicked, this,
                         [this, id] { SendCommand(id, BN_CLICKED); });

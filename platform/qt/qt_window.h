@@ -18,8 +18,13 @@ class QAction;
 class QRadioButton;
 
 class QPainter;
+class QStyle;
 
 namespace platform::qt {
+
+// The style the push buttons and radio buttons of dialogs and boxes wear:
+// radio circles and focus rings a player sees under any palette.
+QStyle* SharedControlStyle();
 
 class QtDialogWindow;
 

@@ -111,7 +111,8 @@ QPalette DarkPalette() {
     p.setColor(QPalette::BrightText, Qt::red);
     p.setColor(QPalette::Highlight, QColor(42, 130, 218));
     p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Link, QColor(110, 170, 255));
+    // Adwaita's dark link blue: 4.2 : 1 on the dark page, short of what text needs.
+    p.setColor(QPalette::Link, QColor(48, 140, 198));
     p.setColor(QPalette::ToolTipBase, face);
     p.setColor(QPalette::ToolTipText, text);
     p.setColor(QPalette::PlaceholderText, QColor(160, 160, 160));
@@ -232,8 +233,32 @@ TEST_P(PaletteTest, EveryTextStandsOutFromWhatIsBehindIt) {
                     EXPECT_GE(differing, 8) << c.name << ": radio " << k;
                     EXPECT_DOUBLE_EQ(TextContrast(indicators[k], indicators[k].rect()),
                                      TextContrast(indicators[3 - k], indicators[3 - k].rect()));
+                    // An unchosen circle is there to see: a ring of pixels
+                    // at 3 : 1 or more from the dialog's face.
+                    const QRgb face = palette.color(QPalette::Window).rgb();
+                    int ring = 0;
+                    for (int y = 0; y < indicators[k].height(); ++y)
+                        for (int x = 0; x < indicators[k].width(); ++x)
+                            if (Contrast(indicators[k].pixel(x, y), face) >= 3)
+                                ++ring;
+                    EXPECT_GE(ring, 2 * indicators[k].width()) << c.name << ": radio " << k;
                 }
-                ClickCentre(d->findChildren<QPushButton*>().back());  // Cancel
+                // The keyboard's focus on a button is a ring at 3 : 1 or more
+                // from the button as it looks without it.
+                auto* cancel = d->findChildren<QPushButton*>().back();
+                QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), cancel);
+                const QImage focused =
+                    cancel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
+                const QImage plain = cancel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                int ring = 0;
+                for (int y = 0; y < plain.height(); ++y)
+                    for (int x = 0; x < plain.width(); ++x)
+                        if (Contrast(plain.pixel(x, y), focused.pixel(x, y)) >= 3)
+                            ++ring;
+                EXPECT_GE(ring, 2 * (plain.width() + plain.height())) << c.name << ": focus ring";
+                ClickCentre(cancel);
             });
             ChooseMenuItem(1);
             break;
@@ -257,6 +282,15 @@ TEST_P(PaletteTest, EveryTextStandsOutFromWhatIsBehindIt) {
             const QRect top =
                 InWindow(page->viewport(), QRect(0, 0, page->viewport()->width(), 80));
             EXPECT_GE(TextContrast(image, top), 4.5) << c.name;
+            // A link reads as well as the text around it.
+            QTextCursor link = page->document()->find("Menu commands");
+            ASSERT_FALSE(link.isNull());
+            QTextCursor end = link;
+            link.setPosition(link.selectionStart());
+            end.setPosition(end.selectionEnd());
+            const QRect words = page->cursorRect(link).united(page->cursorRect(end));
+            EXPECT_GE(TextContrast(image, InWindow(page->viewport(), words)), 4.5)
+                << c.name << ": link";
             const QRgb paper = image.pixel(InWindow(page->viewport(), QRect(3, 3, 1, 1)).topLeft());
             EXPECT_LT(Contrast(paper, palette.color(QPalette::Base).rgb()), 1.2)
                 << c.name << ": page " << std::hex << paper;
