@@ -17,7 +17,11 @@ void QtCanvas::StretchBlt(int x, int y, int cx, int cy, const Bitmap& src, int s
     if (sx < 0 || sy < 0 || sx > src.Width() - scx || sy > src.Height() - scy)
         return;
     const bool smooth = m_painter.testRenderHint(QPainter::SmoothPixmapTransform);
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Pixel for pixel where drawn at the bitmap's own scale or larger; drawn
+    // smaller (a board shrunk for a small screen), averaged, so letters stay
+    // clean rather than lose lines.
+    const bool smaller = m_painter.deviceTransform().m11() < 1.0;
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, smaller);
     // On a dense screen the double-resolution drawing gives sharp letters;
     // pixel for pixel the same as ever otherwise.
     const QPaintDevice* device = m_painter.device();

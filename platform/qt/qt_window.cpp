@@ -106,8 +106,8 @@ private:
     static void DrawFocusRing(const QStyleOption* option, QPainter* painter, const QRect& r,
                               QPalette::ColorRole behind) {
         const QPalette& palette = option->palette;
-        const QColor ring =
-            ReadableOn(palette.color(QPalette::Highlight), palette.color(behind), kFocusRingContrast);
+        const QColor ring = ReadableOn(palette.color(QPalette::Highlight), palette.color(behind),
+                                       kFocusRingContrast);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setPen(QPen(ring, 2));
@@ -241,9 +241,16 @@ void OwnerDrawButton::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void OwnerDrawButton::PaintFace(QPainter& painter) {
+    // The game draws in its own pixels; on a small screen they are scaled
+    // down to the tile's place.
+    const qreal scale = m_window.BoardScale();
+    const QSize placed = m_window.PlacedSize(m_id);
+    if (scale != 1 && !placed.isEmpty())
+        painter.scale(qreal(width()) / placed.width(), qreal(height()) / placed.height());
     QtCanvas canvas(painter);
     Dialog& owner = m_window.Game();
-    const Rect rc{0, 0, width(), height()};
+    const QSize own = scale != 1 && !placed.isEmpty() ? placed : size();
+    const Rect rc{0, 0, own.width(), own.height()};
     canvas.FillRect(rc, owner.OnCtlColor(canvas, m_id, CtlColor::Button));
     DrawItemStruct item{m_id, &canvas, rc};
     owner.OnDrawItem(m_id, item);
@@ -599,6 +606,7 @@ void QtDialogWindow::SetWindowPos(int x, int y, int cx, int cy) {
     const QSize miss = client - m_client->size();
     if (!miss.isNull())
         resize(size() + miss);
+    m_givenClient = client;
     m_placed = true;
     KeepOnScreen();
 }
@@ -630,6 +638,36 @@ void QtDialogWindow::KeepOnScreen() {
         resize(fits - decoration);
     move(std::clamp(frame.left(), room.left(), room.right() + 1 - fits.width()),
          std::clamp(frame.top(), room.top(), room.bottom() + 1 - fits.height()));
+    if (fits == frame.size() || m_givenClient.isEmpty())
+        return;
+    // Made smaller: the board is drawn smaller with it, all of it in view.
+    if (layout())
+        layout()->activate();
+    const QSize now = m_client->size();
+    const qreal scale = std::min({qreal(1), qreal(now.width()) / m_givenClient.width(),
+                                  qreal(now.height()) / m_givenClient.height()});
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    for (const auto& [id, placed] : m_placedAt)
+        if (QWidget* w = Control(id))
+            w->setGeometry(Scaled(placed));
+    m_client->update();
+}
+
+QRect QtDialogWindow::Scaled(const QRect& r) const {
+    if (m_scale == 1)
+        return r;
+    // Edges scaled, not sizes, so that neighbours still meet.
+    const int left = qRound(r.left() * m_scale), top = qRound(r.top() * m_scale);
+    const int right = qRound((r.left() + r.width()) * m_scale);
+    const int bottom = qRound((r.top() + r.height()) * m_scale);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QSize QtDialogWindow::PlacedSize(int id) const {
+    const auto it = m_placedAt.find(id);
+    return it == m_placedAt.end() ? QSize() : it->second.size();
 }
 
 void QtDialogWindow::SetIcon(const Icon& icon, bool /*big*/) {
@@ -722,7 +760,8 @@ void QtDialogWindow::MoveWindow(int id, int x, int y, int cx, int cy, bool repai
     QWidget* w = Control(id);
     if (!w)
         return;
-    w->setGeometry(x, y, cx, cy);
+    m_placedAt[id] = QRect(x, y, cx, cy);
+    w->setGeometry(Scaled(m_placedAt[id]));
     if (repaint)
         w->update();
     TellAssistiveTechnology(w);

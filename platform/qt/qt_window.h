@@ -74,6 +74,11 @@ public:
     ClientArea* Client() const { return m_client; }
     QMenuBar* MenuBar() const { return m_menuBar; }
     QWidget* Control(int id) const;
+    // How much smaller than the game's own pixels the board is drawn (1 on
+    // any screen that holds the window), and a moved control's size in the
+    // game's pixels.
+    qreal BoardScale() const { return m_scale; }
+    QSize PlacedSize(int id) const;
     // Sends a command to the dialog, as a control or the menu does, when the
     // dialog takes input now; otherwise the command is dropped.
     void SendCommand(int id, int code);
@@ -171,6 +176,15 @@ private:
     // after the window was placed, the window is kept on screen again.
     QSize m_decoration;
     bool m_placed = false;
+    // The client area the window was given, and the share of it the board's
+    // controls get: less than 1 only on a screen too small for the window,
+    // where the board is drawn smaller so that all of it shows.
+    QSize m_givenClient;
+    qreal m_scale = 1;
+    // Where the game put each control it moved, in its own pixels.
+    std::map<int, QRect> m_placedAt;
+    // A control's place on screen, at the board's scale.
+    QRect Scaled(const QRect& r) const;
     bool m_ending = false;
     bool m_hasDialogButtons = false;
     int m_defaultButton = 0;

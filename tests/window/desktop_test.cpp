@@ -122,6 +122,15 @@ QPalette DarkPalette() {
     return p;
 }
 
+std::string Str(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
 class DesktopTest : public WindowTest {
 protected:
     // A puzzle in play, without waiting for a scramble.
@@ -447,16 +456,51 @@ TEST_F(DesktopTest, MainWindowLiesInsideTheScreen) {
     EXPECT_TRUE(room.contains(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
 }
 
-// --- The manual beside the game ---
+// --- The whole board on any screen ---
 
-std::string Str(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .toStdString();
+// Where the screen holds the window the board is its own 480 x 480 pixels at
+// the top left of the client area; on a smaller screen it is drawn smaller,
+// every tile whole in view, square, edge to edge, its letter drawn, and a
+// click where a tile shows reaches that tile.
+TEST_F(DesktopTest, WholeBoardShowsOnAnyScreen) {
+    StoreSize(4);
+    Open();
+    const QRect room = window->screen()->availableGeometry();
+    const QRect client(window->Client()->mapToGlobal(QPoint(0, 0)), window->Client()->size());
+    QWidget* first = window->Control(1050);
+    QWidget* last = window->Control(1070);  // N, bottom row
+    const QRect board(first->mapToGlobal(QPoint(0, 0)),
+                      last->mapToGlobal(QPoint(last->width(), last->height())) - QPoint(1, 1));
+    EXPECT_TRUE(room.contains(board)) << Str(board);
+    EXPECT_TRUE(client.contains(board)) << Str(board) << " in " << Str(client);
+    const int tile = first->width();
+    if (room.height() >= 768) {
+        EXPECT_EQ(tile, 120);
+        EXPECT_EQ(first->geometry(), QRect(0, 0, 120, 120));
+    }
+    for (int id = 1050; id <= 1070; ++id) {
+        QWidget* w = window->Control(id);
+        if (!w->isVisible())
+            continue;
+        EXPECT_NEAR(w->width(), w->height(), 1) << id;  // square, to the pixel
+        EXPECT_NEAR(w->width(), tile, 1) << id;
+    }
+    EXPECT_EQ(window->Control(1051)->x(), first->x() + first->width());  // edge to edge
+    // N's letter shows: blue ink on its face.
+    const QImage face = last->grab().toImage();
+    int blue = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            if (qBlue(face.pixel(x, y)) > 150 && qRed(face.pixel(x, y)) < 100)
+                ++blue;
+    EXPECT_GT(blue, face.width() * face.height() / 20);
+    // A click where N shows slides it into the gap.
+    dlg->m_bRunning = 1;
+    ClickCentre(last);
+    EXPECT_EQ(dlg->Board().Empty().col, 2);
 }
+
+// --- The manual beside the game ---
 
 // On every screen the test runs on: where the screen can hold both windows
 // side by side, the manual covers nothing of the game; where it cannot, it
