@@ -8,7 +8,9 @@ std::u16string CTavolkDlg::LoadWordList(int index) const {
     const auto bytes = platform::FindResource("WORDS", IDR_WORDS_FIRST + index);
     if (!bytes || bytes->empty())
         return {};
-    return std::u16string(bytes->begin(), bytes->end());
+    std::u16string text(bytes->begin(), bytes->end());
+    platform::DoneWithResource(*bytes);
+    return text;
 }
 
 std::u16string CTavolkDlg::WordAt(int index, int i) const {

@@ -672,6 +672,8 @@ QSize QtDialogWindow::PlacedSize(int id) const {
 
 void QtDialogWindow::SetIcon(const Icon& icon, bool /*big*/) {
     setWindowIcon(IconOf(icon));
+    // Decoded: the file's bytes are read again only to draw it minimised.
+    DoneWithResource(icon.Data());
 }
 
 bool QtDialogWindow::IsIconic() const {
