@@ -1,8 +1,5 @@
 #include "platform/app.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cassert>
 
 #include "platform/dialog.h"
@@ -138,21 +135,6 @@ int GetSystemMetrics(int index) {
 
 std::optional<Bytes> FindResource(std::string_view type, int id) {
     return Backend::Current().FindResource(type, id);
-}
-
-void DoneWithResource(Bytes bytes) {
-#ifdef MADV_PAGEOUT
-    // Whole pages inside the bytes only; a hint the system may ignore, and
-    // one that never changes what the bytes read.
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto first = reinterpret_cast<std::uintptr_t>(bytes.data());
-    const std::uintptr_t begin = (first + page - 1) & ~(page - 1);
-    const std::uintptr_t end = (first + bytes.size()) & ~(page - 1);
-    if (end > begin)
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_PAGEOUT);
-#else
-    static_cast<void>(bytes);
-#endif
 }
 
 // A bitmap comes with its double-resolution drawing when the program has one.

@@ -84,10 +84,6 @@ public:
 int GetSystemMetrics(int index);
 // The program's resources.
 std::optional<Bytes> FindResource(std::string_view type, int id);
-// The bytes of a resource its user has decoded and keeps no more: their
-// memory pages may go back to the system, which reads them again from the
-// executable should they be asked for later.
-void DoneWithResource(Bytes bytes);
 Bitmap LoadBitmap(int id);
 Icon LoadIcon(int id);
 

@@ -78,12 +78,20 @@ struct ResourceSource {
     const DialogTemplate* (*dialog)(int id) = nullptr;
     const MenuTemplate* (*menu)(int id) = nullptr;
     std::optional<Bytes> (*data)(std::string_view type, int id) = nullptr;
+    // Told of bytes `data` gave that their user has decoded and keeps no
+    // more, so that their memory can go back to the system; it must leave
+    // alone any bytes it did not give.
+    void (*done)(Bytes bytes) = nullptr;
 };
 void UseResources(const ResourceSource& source);
 
 // The program's templates and data, found by ID; null or nothing when
 // there is none.
 const DialogTemplate* FindDialogTemplate(int id);
+// Tells the program's source of data that `bytes` are decoded and kept no
+// more: their memory may go back to the system, the bytes reading the same
+// should they be asked for again.
+void DoneWithResource(Bytes bytes);
 const MenuTemplate* FindMenuTemplate(int id);
 std::optional<Bytes> FindProgramResource(std::string_view type, int id);
 

@@ -1,5 +1,8 @@
 // The data files of this folder, built into the executable. The assembler
 // copies each file's bytes between a begin and an end symbol.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -65,6 +68,23 @@ std::optional<Bytes> FindEmbeddedResource(std::string_view type, int id) {
             return Bytes(e.begin, static_cast<std::size_t>(e.end - e.begin));
     }
     return std::nullopt;
+}
+
+void DoneWithEmbeddedResource(Bytes bytes) {
+    for (const auto& e : kEmbedded) {
+        if (bytes.data() < e.begin || bytes.data() + bytes.size() > e.end)
+            continue;
+        // Whole pages inside the bytes only. They lie in the executable's
+        // read-only data, never written: dropped from memory, they are read
+        // again from the file, unchanged, if they are touched once more.
+        const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+        const auto first = reinterpret_cast<std::uintptr_t>(bytes.data());
+        const std::uintptr_t begin = (first + page - 1) & ~(page - 1);
+        const std::uintptr_t end = (first + bytes.size()) & ~(page - 1);
+        if (end > begin)
+            ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+        return;
+    }
 }
 
 }  // namespace resources

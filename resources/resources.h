@@ -15,9 +15,14 @@ const platform::MenuTemplate* FindMenuTemplate(int id);
 // The bytes built into the executable for (type, id), or nothing.
 std::optional<platform::Bytes> FindEmbeddedResource(std::string_view type, int id);
 
-// All three, for platform::UseResources.
+// Once decoded, bytes built into the executable go back to the system; the
+// system reads them again from the executable should they be asked for.
+// Any other bytes are left alone.
+void DoneWithEmbeddedResource(platform::Bytes bytes);
+
+// All of them, for platform::UseResources.
 inline platform::ResourceSource Source() {
-    return {FindDialogTemplate, FindMenuTemplate, FindEmbeddedResource};
+    return {FindDialogTemplate, FindMenuTemplate, FindEmbeddedResource, DoneWithEmbeddedResource};
 }
 
 }  // namespace resources
