@@ -16,7 +16,7 @@ namespace platform::qt {
 
 namespace {
 
-const char* g_program = "Tavolk";
+const char* g_program = "";
 QtMessageHandler g_toolkitHandler = nullptr;
 // What the toolkit says while it starts, held back: when no display can be
 // opened, one line of ours says so instead of its many.
@@ -106,7 +106,7 @@ int UnknownOption(const char* program, const QString& option) {
 
 int RunApplication(int argc, char** argv) {
     const QByteArray program =
-        QFileInfo(QString::fromLocal8Bit(argc > 0 ? argv[0] : "Tavolk")).fileName().toLocal8Bit();
+        QFileInfo(QString::fromLocal8Bit(argc > 0 ? argv[0] : "")).fileName().toLocal8Bit();
     g_program = program.constData();
     for (int i = 1; i < argc; ++i) {
         bool takesValue = false;

@@ -42,4 +42,3 @@ inline double TextContrast(const QImage& image, QRect box) {
         best = std::max(best, Contrast(colour, background));
     return best;
 }
-

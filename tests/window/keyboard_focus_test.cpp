@@ -143,7 +143,10 @@ TEST_F(FocusTest, FocusBandStandsOutOnEveryFace) {
             tile->setFocus(Qt::TabFocusReason);
             ASSERT_TRUE(tile->hasFocus());
             const QImage marked = Face(tile).convertToFormat(QImage::Format_RGB32);
-            if (letter == u'A') { plain.save(QString("/tmp/plain%1.png").arg(n)); marked.save(QString("/tmp/marked%1.png").arg(n)); }
+            if (letter == u'A') {
+                plain.save(QString("/tmp/plain%1.png").arg(n));
+                marked.save(QString("/tmp/marked%1.png").arg(n));
+            }
             ASSERT_EQ(plain.size(), marked.size());
             double weakest = 100;
             for (int y = 0; y < plain.height(); ++y)
