@@ -471,7 +471,10 @@ TEST_F(DesktopTest, WholeBoardShowsOnAnyScreen) {
     QWidget* last = window->Control(1070);  // N, bottom row
     const QRect board(first->mapToGlobal(QPoint(0, 0)),
                       last->mapToGlobal(QPoint(last->width(), last->height())) - QPoint(1, 1));
-    EXPECT_TRUE(room.contains(board)) << Str(board);
+    // Under Wayland no window knows where it stands on the screen.
+    if (PlatformPlacesWindows()) {
+        EXPECT_TRUE(room.contains(board)) << Str(board);
+    }
     EXPECT_TRUE(client.contains(board)) << Str(board) << " in " << Str(client);
     const int tile = first->width();
     if (room.height() >= 768) {
