@@ -253,8 +253,13 @@ TEST_P(PaletteTest, EveryTextStandsOutFromWhatIsBehindIt) {
                     EXPECT_GE(ring, 2 * indicators[k].width()) << c.name << ": radio " << k;
                 }
                 // The keyboard's focus on a button is a ring at 3 : 1 or more
-                // from the button as it looks without it.
+                // from the button as it looks without it (where the game,
+                // not a compositor, gives its windows the keyboard).
                 auto* cancel = d->findChildren<QPushButton*>().back();
+                if (!PlatformPlacesWindows()) {
+                    ClickCentre(cancel);
+                    return;
+                }
                 QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
                 EXPECT_EQ(QApplication::focusWidget(), cancel);
                 const QImage focused =

@@ -240,6 +240,8 @@ TEST_P(SizeGroupTest, KeysChooseTheSize) {
 // from OK to Cancel, OK then looks plain, and Enter presses Cancel; in the
 // radio group, OK is the default again. In the boxes likewise.
 TEST_F(DialogWindowTest, TheButtonEnterPressesLooksTheDefault) {
+    if (!PlatformPlacesWindows())
+        GTEST_SKIP() << "the compositor decides which window has the keyboard";
     StoreSize(5);
     Open();
     bool looked = false;
