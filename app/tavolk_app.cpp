@@ -1,13 +1,46 @@
 #include "app/tavolk_app.h"
 
+#include "platform/program.h"
 #include "platform/templates.h"
 #include "resources/resources.h"
 #include "window/tavolk_dlg.h"
 
-// The window layer builds the program's windows from its templates and
-// finds its built-in data through them.
+#ifndef TAVOLK_HELP_DIR
+#error "TAVOLK_HELP_DIR must name the installed manual's folder"
+#endif
+
+namespace {
+
+std::u16string Text(std::string_view ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
+// Who the game is to the window layer, and what the layer says for it.
+platform::ProgramInfo Tavolk() {
+    platform::ProgramInfo info;
+    info.desktopFileName = Text(TAVOLK_APP_ID);
+    info.helpViewer = Text(TAVOLK_HELP_VIEWER_NAME);
+    info.helperFolder = Text(TAVOLK_HELPERS_FROM_GAME);
+    info.helpFolderFromProgram = Text(TAVOLK_HELP_DIR_FROM_GAME);
+    info.helpFolder = Text(TAVOLK_HELP_DIR);
+    info.helpFailed = u"Failed to launch help.";
+    info.profileNotStored = u"Your scores and board size could not be saved to\n";
+    info.profileNotStoredAdvice =
+        u"\n\nThe game goes on, but what changes now may be lost when it ends. "
+        u"Check that the file and its folder can be written and that the disk is not full.";
+    info.noProfileFolder =
+        u"Your scores and board size cannot be saved: there is no home folder to keep them "
+        u"in.\n\nThe game goes on, but what changes now will be lost when it ends.";
+    return info;
+}
+
+}  // namespace
+
+// The window layer builds the program's windows from its templates, finds
+// its built-in data through them, and says what it says in the game's words.
 CTavolkApp::CTavolkApp() {
     platform::UseResources(resources::Source());
+    platform::UseProgram(Tavolk());
 }
 
 // Common controls, the help engine, the shell and visual managers and the

@@ -1,24 +1,30 @@
 #include "platform/app.h"
 
 #include <cassert>
+#include <utility>
 
 #include "platform/dialog.h"
+#include "platform/program.h"
 
 namespace platform {
 
 namespace {
 WinApp* g_app = nullptr;
-
-constexpr std::u16string_view kProfileNotStoredText =
-    u"Your scores and board size could not be saved to\n";
-constexpr std::u16string_view kProfileNotStoredAdvice =
-    u"\n\nThe game goes on, but what changes now may be lost when it ends. "
-    u"Check that the file and its folder can be written and that the disk is not full.";
-constexpr std::u16string_view kNoProfileFolderText =
-    u"Your scores and board size cannot be saved: there is no home folder to keep them in.\n\n"
-    u"The game goes on, but what changes now will be lost when it ends.";
 Backend* g_backend = nullptr;
+
+ProgramInfo& HandedDown() {
+    static ProgramInfo info;
+    return info;
+}
 }  // namespace
+
+void UseProgram(ProgramInfo info) {
+    HandedDown() = std::move(info);
+}
+
+const ProgramInfo& Program() {
+    return HandedDown();
+}
 
 Backend& Backend::Current() {
     assert(g_backend && "no window backend installed");
@@ -77,17 +83,15 @@ void WinApp::TellProfileNotStored() {
         return;
     m_toldProfileNotStored = true;
     const std::u16string where = Backend::Current().ProfileLocation(m_registryKey, m_appName);
-    std::u16string text(kNoProfileFolderText);
-    if (!where.empty())
-        text =
-            std::u16string(kProfileNotStoredText) + where + std::u16string(kProfileNotStoredAdvice);
+    const ProgramInfo& program = Program();
+    const std::u16string text =
+        where.empty() ? program.noProfileFolder
+                      : program.profileNotStored + where + program.profileNotStoredAdvice;
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void WinApp::HtmlHelp(std::uintptr_t /*data*/, unsigned /*command*/) {
-    const auto failed = [] {
-        AfxMessageBox(u"Failed to launch help.", MB_OK | MB_ICONEXCLAMATION);
-    };
+    const auto failed = [] { AfxMessageBox(Program().helpFailed, MB_OK | MB_ICONEXCLAMATION); };
     if (!Backend::Current().ShowHelp(m_pMainWnd, m_pszHelpFilePath, failed))
         failed();
 }

@@ -64,6 +64,8 @@ struct MenuItemTemplate {
     // The key that gives the same command, shown beside the text ("F1");
     // showing it adds no key of its own.
     std::u16string keyLabel = {};
+    // Said by a screen reader before what a display-only item shows.
+    std::u16string spokenBefore = {};
 };
 
 struct MenuTemplate {

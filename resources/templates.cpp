@@ -88,7 +88,7 @@ MenuTemplate MainMenu() {
          0,
          {{u"About Tavolk", IDM_ABOUTBOX, {}}, {u"Help", ID_SHOW_HELP, {}, false, false, u"F1"}}},
         {u"Exit", ID_EXIT, {}, true},
-        {u"           ", ID_CLOCK, {}, false, true},
+        {u"           ", ID_CLOCK, {}, false, true, {}, u"Elapsed time "},
         {u" ", ID_CLOCK, {}, false, true},
     };
     return m;

@@ -266,7 +266,7 @@ void HeadlessBackend::Close(Dialog& dialog) {
 
 HeadlessWindow* HeadlessBackend::WindowOf(Dialog& dialog) const {
     for (HeadlessWindow* w : m_windows) {
-        if (&w->Game() == &dialog)
+        if (&w->DialogObject() == &dialog)
             return w;
     }
     return nullptr;
@@ -380,7 +380,7 @@ void HeadlessBackend::AdvanceTime(std::uint64_t ms) {
         m_tick = due;
         auto& timer = window->m_timers[timerId];
         timer.due += std::max(1u, timer.period);
-        window->Game().OnTimer(timerId);
+        window->DialogObject().OnTimer(timerId);
     }
     m_timeMs += static_cast<std::int64_t>(target - m_tick);
     m_tick = target;

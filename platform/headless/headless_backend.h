@@ -28,7 +28,7 @@ public:
     HeadlessWindow(HeadlessBackend& backend, Dialog& dialog, const DialogTemplate& tmpl);
     ~HeadlessWindow() override;
 
-    Dialog& Game() { return m_dialog; }
+    Dialog& DialogObject() { return m_dialog; }
     bool Ended() const { return m_ended; }
     int Result() const { return m_result; }
     bool ClosePosted() const { return m_closePosted; }
@@ -202,7 +202,8 @@ private:
     std::vector<std::string> m_log;
     std::uint64_t m_tick = 1'000'000;
     std::int64_t m_timeMs = 1'800'000'000'000;
-    std::u16string m_moduleFileName = u"/usr/games/Tavolk";
+    // Tests that care name the executable with SetModuleFileName.
+    std::u16string m_moduleFileName = u"/usr/bin/program";
     bool m_helpShows = true;
     int m_screenWidth = 1024;
     int m_screenHeight = 768;

@@ -8,13 +8,14 @@
 #include <QPixmap>
 #include <utility>
 
+#include "platform/program.h"
 #include "platform/qt/child_process.h"
+#include "platform/qt/qt_util.h"
 
 namespace platform::qt {
 
 namespace {
 
-constexpr char kViewerName[] = "tavolk-help";
 // A sound help file shows in well under a second; a viewer that has shown
 // nothing by then is given up, and ended.
 constexpr int kViewerTimeoutMs = 5000;
@@ -29,10 +30,13 @@ constexpr qint64 kHeaderSize = 0x60;
 
 }  // namespace
 
-QString DefaultHelpViewer() {
+QString HelperProgram(const std::u16string& name) {
+    if (name.empty())
+        return {};
     const QString dir = QCoreApplication::applicationDirPath();
+    const QString file = ToQString(name);
     for (const QString& candidate :
-         {dir + '/' + kViewerName, dir + QStringLiteral("/../libexec/tavolk/") + kViewerName}) {
+         {dir + '/' + file, dir + '/' + ToQString(Program().helperFolder) + '/' + file}) {
         if (QFileInfo(candidate).isExecutable())
             return QFileInfo(candidate).canonicalFilePath();
     }
@@ -44,11 +48,17 @@ QString InstalledHelpFile(const QString& path) {
         return path;
     const QString name = QFileInfo(path).fileName();
     // Where an installation keeps the manual: data, not a program, so not
-    // beside the game. The first folder follows the game when the prefix is
-    // chosen at install time; the second is the one the build was made for.
+    // beside the executable. The first folder follows the executable when
+    // the prefix is chosen at install time; the second is the one the build
+    // was made for.
+    const ProgramInfo& program = Program();
     for (const QString& folder :
-         {QCoreApplication::applicationDirPath() + QStringLiteral("/" TAVOLK_HELP_DIR_FROM_GAME),
-          QStringLiteral(TAVOLK_HELP_DIR)}) {
+         {program.helpFolderFromProgram.empty() ? QString()
+                                                : QCoreApplication::applicationDirPath() + '/' +
+                                                      ToQString(program.helpFolderFromProgram),
+          ToQString(program.helpFolder)}) {
+        if (folder.isEmpty())
+            continue;
         const QString candidate = QDir::cleanPath(folder + '/' + name);
         if (QFileInfo::exists(candidate))
             return candidate;
@@ -134,8 +144,9 @@ QString HelpLauncher::IconFile(const QIcon& icon) {
     if (icon.isNull())
         return {};
     if (!m_icon) {
-        auto written = std::make_unique<QTemporaryFile>(QDir::tempPath() +
-                                                        QStringLiteral("/tavolk-icon-XXXXXX.png"));
+        auto written = std::make_unique<QTemporaryFile>(QDir::tempPath() + '/' +
+                                                        QCoreApplication::applicationName() +
+                                                        QStringLiteral("-icon-XXXXXX.png"));
         if (!written->open() || !icon.pixmap(kIconSize).save(written.get(), "PNG"))
             return {};
         written->close();

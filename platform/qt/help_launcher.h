@@ -1,7 +1,7 @@
-// The game's side of help: starts the help viewer (tavolk-help), a program
-// of its own, watches it and ends it. No help file is ever read or laid out
-// in the game, so nothing a help file holds can crash, freeze or fill the
-// game. One viewer a game: asking again brings the open one forward.
+// The program's side of help: starts the help viewer, a program of its own,
+// watches it and ends it. No help file is ever read or laid out in the
+// program, so nothing a help file holds can crash, freeze or fill it. One
+// viewer a program: asking again brings the open one forward.
 #pragma once
 
 #include <QIcon>
@@ -13,12 +13,13 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace platform::qt {
 
-// The viewer program: beside the game in a build, under libexec when
-// installed.
-QString DefaultHelpViewer();
+// A helper program of the program's: beside the executable in a build, in
+// its helper folder when installed; empty when there is none.
+QString HelperProgram(const std::u16string& name);
 // The help file at `path`, or, when there is none, the file of that name in
 // the installation's folder for the manual.
 QString InstalledHelpFile(const QString& path);
@@ -29,8 +30,8 @@ bool LooksLikeHelp(const QString& path);
 class HelpLauncher : public QObject {
 public:
     // Its object name, and the property that says the viewer has shown the
-    // manual: for tools that watch the game from outside.
-    static constexpr char kObjectName[] = "tavolk-help-viewer";
+    // manual: for tools that watch the program from outside.
+    static constexpr char kObjectName[] = "help-viewer";
     static constexpr char kShownProperty[] = "shown";
 
     explicit HelpLauncher(QObject* parent = nullptr);

@@ -14,14 +14,14 @@ namespace platform::qt {
 
 namespace {
 
-// A tile: a push button whose name and description come from the dialog.
-class TileAccessible : public QAccessibleWidget {
+// An owner-drawn button: a push button whose name comes from the dialog.
+class OwnerDrawnAccessible : public QAccessibleWidget {
 public:
-    TileAccessible(OwnerDrawButton* tile, QtDialogWindow& window)
-        : QAccessibleWidget(tile, QAccessible::Button), m_window(window), m_id(tile->Id()) {}
+    OwnerDrawnAccessible(OwnerDrawButton* button, QtDialogWindow& window)
+        : QAccessibleWidget(button, QAccessible::Button), m_window(window), m_id(button->Id()) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            const std::u16string name = m_window.Game().OnGetAccessibleName(m_id);
+            const std::u16string name = m_window.DialogObject().OnGetAccessibleName(m_id);
             if (!name.empty())
                 return ToQString(name);
         }
@@ -38,7 +38,7 @@ private:
     int m_id;
 };
 
-// The client area: the board, named with its size and gap, described by its rows.
+// The client area, named and described by the dialog.
 class ClientAccessible : public QAccessibleWidget {
 public:
     ClientAccessible(ClientArea* client, QtDialogWindow& window)
@@ -46,12 +46,12 @@ public:
     QString text(QAccessible::Text t) const override {
         std::u16string text;
         if (t == QAccessible::Name)
-            text = m_window.Game().OnGetAccessibleName(0);
+            text = m_window.DialogObject().OnGetAccessibleName(0);
         else if (t == QAccessible::Description)
-            text = m_window.Game().OnGetAccessibleDescription(0);
+            text = m_window.DialogObject().OnGetAccessibleDescription(0);
         return text.empty() ? QAccessibleWidget::text(t) : ToQString(text);
     }
-    // Only the tiles on the board, in reading order: hidden ones are no part
+    // Only the shown owner-drawn buttons, in reading order: hidden ones are no part
     // of it.
     int childCount() const override { return static_cast<int>(Shown().size()); }
     QAccessibleInterface* child(int index) const override {
@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    QWidgetList Shown() const { return m_window.TilesInReadingOrder(); }
+    QWidgetList Shown() const { return m_window.OwnerDrawnInReadingOrder(); }
 
     QtDialogWindow& m_window;
 };
@@ -97,9 +97,9 @@ public:
         if (t != QAccessible::Name)
             return {};
         const QString shown = m_item->text().remove(QLatin1Char('&')).trimmed();
-        // The clock shows a time; the blank item beside it shows nothing.
+        // A display says what it shows, after its label; a blank one says nothing.
         if (DisplayOnly())
-            return shown.isEmpty() ? QString() : QStringLiteral("Elapsed time ") + shown;
+            return shown.isEmpty() ? QString() : m_window.SpokenBefore(m_item) + shown;
         return shown;
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -184,8 +184,8 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     auto* window = dynamic_cast<QtDialogWindow*>(widget->window());
     if (!window)
         return nullptr;
-    if (auto* tile = dynamic_cast<OwnerDrawButton*>(widget))
-        return new TileAccessible(tile, *window);
+    if (auto* button = dynamic_cast<OwnerDrawButton*>(widget))
+        return new OwnerDrawnAccessible(button, *window);
     if (auto* client = dynamic_cast<ClientArea*>(widget))
         return new ClientAccessible(client, *window);
     if (auto* bar = qobject_cast<QMenuBar*>(widget); bar && bar == window->MenuBar())

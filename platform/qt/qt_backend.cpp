@@ -17,6 +17,7 @@
 
 #include "platform/app.h"
 #include "platform/dialog.h"
+#include "platform/program.h"
 #include "platform/qt/help_launcher.h"
 #include "platform/qt/help_layout.h"
 #include "platform/qt/qt_util.h"
@@ -66,7 +67,7 @@ QPixmap DrawBoxIcon(QMessageBox::Icon icon, int size, qreal ratio) {
 // A message box whose icon suits the density of the screen it shows on: the
 // style's own where it has one large enough, else one drawn from shapes,
 // never a small one enlarged. The toolkit sets its own icon when shown.
-class GameMessageBox : public QMessageBox {
+class ProgramMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
@@ -134,9 +135,9 @@ int QtBackend::MessageBox(Dialog* owner, const std::u16string& text, const std::
     else if ((style & MB_ICONMASK) == MB_ICONEXCLAMATION)
         icon = QMessageBox::Warning;
     const bool yesNo = (style & MB_TYPEMASK) == MB_YESNO;
-    GameMessageBox box(icon, ToQString(caption), ToQString(text),
-                       yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                       WidgetOf(owner));
+    ProgramMessageBox box(icon, ToQString(caption), ToQString(text),
+                          yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                          WidgetOf(owner));
     box.setTextFormat(Qt::PlainText);
     // The first button is the default, whatever order the desktop's theme
     // lays the buttons out in and whichever it would pick itself.
@@ -165,7 +166,7 @@ QtBackend::~QtBackend() {
 bool QtBackend::ShowHelp(Dialog* owner, const std::u16string& path,
                          std::function<void()> failedLater) {
     if (m_helpViewer.isNull())
-        m_helpViewer = DefaultHelpViewer();
+        m_helpViewer = HelperProgram(Program().helpViewer);
     const QString file = InstalledHelpFile(ToQString(path));
     if (m_helpViewer.isEmpty() || !LooksLikeHelp(file))
         return false;
@@ -192,20 +193,20 @@ bool QtBackend::ShowHelp(Dialog* owner, const std::u16string& path,
     }
     m_help->Show(m_helpViewer, m_helpReader, file, frame, menuBottom,
                  ownerWidget ? ownerWidget->windowIcon() : QIcon(),
-                 [this, failedLater] { WhenGameTakesInput(failedLater); });
+                 [this, failedLater] { WhenProgramTakesInput(failedLater); });
     return true;
 }
 
 // Not inside one of the game's handlers, nor under a box of its own: the
 // same moments a click reaches the game.
-void QtBackend::WhenGameTakesInput(std::function<void()> action) {
+void QtBackend::WhenProgramTakesInput(std::function<void()> action) {
     if (!QtDialogWindow::Holding() && !QApplication::activeModalWidget()) {
         action();
         return;
     }
     // Asked of the launcher, so that it dies with the backend.
     QTimer::singleShot(kRetryMs, m_help.data(),
-                       [this, action = std::move(action)] { WhenGameTakesInput(action); });
+                       [this, action = std::move(action)] { WhenProgramTakesInput(action); });
 }
 
 std::u16string QtBackend::ModuleFileName() const {

@@ -63,7 +63,7 @@ public:
 
 private:
     static constexpr int kRetryMs = 50;
-    void WhenGameTakesInput(std::function<void()> action);
+    void WhenProgramTakesInput(std::function<void()> action);
 
     QtProfile m_profile;
     // A child of the application, so that tools watching the game find it.

@@ -23,6 +23,7 @@
 #include "platform/qt/help_accessible.h"
 #include "platform/qt/help_data.h"
 #include "platform/qt/help_layout.h"
+#include "platform/qt/qt_util.h"
 
 namespace platform::qt {
 
@@ -31,7 +32,6 @@ namespace {
 // The reader answers a sound file at once; one that keeps it busy longer is
 // given up rather than left to hold the window.
 constexpr int kReaderTimeoutMs = 5000;
-constexpr char kReaderName[] = "tavolk-chm";
 
 // Pictures of one help file decoded at most, in pixels (24 MB as 32-bit
 // pixels): with the reader's output, help keeps well under 100 MB.
@@ -50,10 +50,9 @@ QImage NoPicture() {
     return blank;
 }
 
-QString PageNotShown() {
-    return QStringLiteral(
-        "<html><head><title>Help</title></head><body><p>This page of the manual cannot be "
-        "shown.</p></body></html>");
+QString PageNotShown(const HelpViewerSetup& setup) {
+    return QStringLiteral("<html><head><title>%1</title></head><body><p>%2</p></body></html>")
+        .arg(ToQString(setup.title).toHtmlEscaped(), ToQString(setup.pageNotShown).toHtmlEscaped());
 }
 
 bool IsPage(const QString& path) {
@@ -63,8 +62,10 @@ bool IsPage(const QString& path) {
 
 }  // namespace
 
-QString DefaultHelpReader() {
-    const QString reader = QCoreApplication::applicationDirPath() + '/' + kReaderName;
+QString HelpReaderBeside(const QString& name) {
+    if (name.isEmpty())
+        return {};
+    const QString reader = QCoreApplication::applicationDirPath() + '/' + name;
     return QFileInfo(reader).isExecutable() ? QFileInfo(reader).canonicalFilePath() : QString();
 }
 
@@ -151,7 +152,8 @@ void HelpReading::Finish(bool ok) {
 
 // --- HelpBrowser ---
 
-HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+HelpBrowser::HelpBrowser(const QString& pageNotShown, QWidget* parent)
+    : QTextBrowser(parent), m_pageNotShown(pageNotShown) {
     // Links are followed here, and only inside the help file.
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -210,7 +212,7 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
     m_pageRefused = false;
     QTextBrowser::doSetSource(name, type);
     if (m_pageRefused)
-        setHtml(PageNotShown());
+        setHtml(m_pageNotShown);
 }
 
 QImage HelpBrowser::Picture(const QString& path) {
@@ -286,7 +288,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
             m_styleSheets = 0;
             m_styleSheetBytes = 0;
             const auto page = path.isEmpty() ? std::nullopt : SafePage(path, name);
-            return page ? *page : PageNotShown();
+            return page ? *page : m_pageNotShown;
         }
         case QTextDocument::StyleSheetResource:
             return StyleSheet(path.isEmpty() ? std::nullopt : m_file->Read(path));
@@ -297,18 +299,18 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 
 // --- HelpWindow ---
 
-HelpWindow::HelpWindow(const QRect& beside, int menuBottom)
-    : m_beside(beside), m_menuBottom(menuBottom) {
+HelpWindow::HelpWindow(const QRect& beside, int menuBottom, const HelpViewerSetup& setup)
+    : m_beside(beside), m_menuBottom(menuBottom), m_title(ToQString(setup.title)) {
     InstallHelpAccessibility();
     setAttribute(Qt::WA_DeleteOnClose, false);
-    m_browser = new HelpBrowser(this);
+    m_browser = new HelpBrowser(PageNotShown(setup), this);
 
     auto* back = new QToolButton(this);
-    back->setText(tr("Back"));
+    back->setText(ToQString(setup.back));
     auto* forward = new QToolButton(this);
-    forward->setText(tr("Forward"));
+    forward->setText(ToQString(setup.forward));
     auto* home = new QToolButton(this);
-    home->setText(tr("Contents"));
+    home->setText(ToQString(setup.contents));
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
@@ -330,7 +332,7 @@ HelpWindow::HelpWindow(const QRect& beside, int menuBottom)
 }
 
 void HelpWindow::Show(std::unique_ptr<ChmFile> file) {
-    setWindowTitle(file->Title().isEmpty() ? tr("Help") : file->Title());
+    setWindowTitle(file->Title().isEmpty() ? m_title : file->Title());
     m_browser->SetFile(std::move(file));
     PlaceBeside();
     Raise();
@@ -377,8 +379,11 @@ void HelpWindow::PlaceBeside() {
 // --- HelpViewer ---
 
 HelpViewer::HelpViewer(const QString& file, const QString& reader, const QRect& beside,
-                       int menuBottom, Events events)
-    : m_events(std::move(events)), m_beside(beside), m_menuBottom(menuBottom) {
+                       int menuBottom, HelpViewerSetup setup, Events events)
+    : m_events(std::move(events)),
+      m_beside(beside),
+      m_menuBottom(menuBottom),
+      m_setup(std::move(setup)) {
     m_reading = new HelpReading(
         file, reader,
         [this](std::unique_ptr<ChmFile> chm) {
@@ -387,7 +392,7 @@ HelpViewer::HelpViewer(const QString& file, const QString& reader, const QRect& 
                 m_events.failed();
                 return;
             }
-            m_window = std::make_unique<HelpWindow>(m_beside, m_menuBottom);
+            m_window = std::make_unique<HelpWindow>(m_beside, m_menuBottom, m_setup);
             m_window->Show(std::move(chm));
             Shown();
         },

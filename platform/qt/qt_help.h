@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "platform/qt/help_data.h"
+#include "platform/qt/help_viewer.h"
 
 namespace platform::qt {
 
@@ -46,9 +47,10 @@ private:
     QString m_title;
 };
 
-// The reader program beside the running one (as tavolk-help and tavolk-chm
-// lie side by side, in the build folder and under libexec).
-QString DefaultHelpReader();
+// The reader program `name` beside the running one (the viewer and the
+// reader lie side by side, in the build folder and when installed); empty
+// when there is none.
+QString HelpReaderBeside(const QString& name);
 
 // Runs the reader program on a help file without holding up the viewer, and
 // hands over the file it read, or null when the reader fails, takes too long
@@ -73,7 +75,8 @@ private:
 // lead to other pages of the same file and nowhere else.
 class HelpBrowser : public QTextBrowser {
 public:
-    explicit HelpBrowser(QWidget* parent);
+    // `pageNotShown` is shown in place of a page that cannot be.
+    HelpBrowser(const QString& pageNotShown, QWidget* parent);
     void SetFile(std::unique_ptr<ChmFile> file);
     const ChmFile* File() const { return m_file.get(); }
     QVariant loadResource(int type, const QUrl& name) override;
@@ -102,6 +105,7 @@ private:
     qint64 m_decodedPixels = 0;
     int m_decoded = 0;
     QList<QUrl> m_requests;
+    QString m_pageNotShown;
     // The page being shown: its style sheets so far, and whether they went
     // past their bounds, so that it is not shown after all.
     int m_styleSheets = 0;
@@ -114,7 +118,7 @@ public:
     // A window to stand beside `beside`, the frame of the window it helps
     // with, in screen coordinates (null: wherever the platform puts it), and
     // never over that window's menu bar, which ends at `menuBottom`.
-    HelpWindow(const QRect& beside, int menuBottom);
+    HelpWindow(const QRect& beside, int menuBottom, const HelpViewerSetup& setup);
     HelpBrowser* Browser() const { return m_browser; }
     // Shows the file at its default topic and brings the window forward.
     void Show(std::unique_ptr<ChmFile> file);
@@ -130,6 +134,7 @@ private:
     HelpBrowser* m_browser;
     QRect m_beside;
     int m_menuBottom;
+    QString m_title;
 };
 
 // What the viewer program does: reads the help file, shows it, and shows it
@@ -142,7 +147,7 @@ public:
         std::function<void()> failed;
     };
     HelpViewer(const QString& file, const QString& reader, const QRect& beside, int menuBottom,
-               Events events);
+               HelpViewerSetup setup, Events events);
     ~HelpViewer() override;
     // Brings the window forward at the default topic, once it has shown.
     void ShowAgain();
@@ -154,6 +159,7 @@ private:
     Events m_events;
     QRect m_beside;
     int m_menuBottom;
+    HelpViewerSetup m_setup;
     HelpReading* m_reading = nullptr;
     std::unique_ptr<HelpWindow> m_window;
 };

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/app.h"
+#include "platform/program.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_util.h"
 
@@ -130,7 +131,7 @@ int RunApplication(int argc, char** argv) {
     if (!rest.isEmpty())
         return UnknownOption(g_program, rest.first());
     // Desktops match the window to its installed menu entry by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quenmore.Tavolk"));
+    QGuiApplication::setDesktopFileName(ToQString(Program().desktopFileName));
     QtBackend backend;
     Backend::SetCurrent(&backend);
 

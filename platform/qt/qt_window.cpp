@@ -43,7 +43,8 @@
 namespace platform::qt {
 
 namespace {
-// The keyboard focus on a tile: a band this wide around the whole tile. No
+// The keyboard focus on an owner-drawn button: a band this wide around the
+// whole button. No
 // one colour stands out from a light face, a dark edge and a letter that
 // reaches the rim alike, so each pixel of the band takes the colour that
 // stands out from the pixel it covers: navy over light, white over dark.
@@ -121,7 +122,7 @@ int g_holdDepth = 0;
 int g_busyDepth = 0;
 std::set<QtDialogWindow*> g_windows;
 
-// While the game is busy, input to its windows is dropped as it arrives. The
+// While the program is busy, input to its windows is dropped as it arrives. The
 // menu bar still opens, so that Exit can be asked for; its commands meet the
 // gate in SendCommand.
 class InputGate : public QObject {
@@ -154,7 +155,7 @@ public:
 
 // The menu bar shows which item the keyboard is on (after Alt or F10), as
 // not every style does: a frame in the highlight colour around it.
-class GameMenuBar : public QMenuBar {
+class MarkingMenuBar : public QMenuBar {
 public:
     using QMenuBar::QMenuBar;
 
@@ -199,7 +200,7 @@ ClientArea::ClientArea(QtDialogWindow& window, QWidget* parent)
 void ClientArea::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     QtCanvas canvas(painter);
-    m_window.Game().OnPaint(canvas);
+    m_window.DialogObject().OnPaint(canvas);
 }
 
 // --- OwnerDrawButton ---
@@ -241,14 +242,14 @@ void OwnerDrawButton::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void OwnerDrawButton::PaintFace(QPainter& painter) {
-    // The game draws in its own pixels; on a small screen they are scaled
-    // down to the tile's place.
-    const qreal scale = m_window.BoardScale();
+    // The owner draws in its own pixels; on a small screen they are scaled
+    // down to the button's place.
+    const qreal scale = m_window.ContentScale();
     const QSize placed = m_window.PlacedSize(m_id);
     if (scale != 1 && !placed.isEmpty())
         painter.scale(qreal(width()) / placed.width(), qreal(height()) / placed.height());
     QtCanvas canvas(painter);
-    Dialog& owner = m_window.Game();
+    Dialog& owner = m_window.DialogObject();
     const QSize own = scale != 1 && !placed.isEmpty() ? placed : size();
     const Rect rc{0, 0, own.width(), own.height()};
     canvas.FillRect(rc, owner.OnCtlColor(canvas, m_id, CtlColor::Button));
@@ -256,7 +257,7 @@ void OwnerDrawButton::PaintFace(QPainter& painter) {
     owner.OnDrawItem(m_id, item);
 }
 
-// A key pressed on a tile, Tab included, is keyboard use; a focus the window
+// A key pressed on the button, Tab included, is keyboard use; a focus the window
 // hands over when it is activated is not.
 bool OwnerDrawButton::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress)
@@ -334,7 +335,7 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& tmpl, QWidg
     layout->setSpacing(0);
     if (tmpl.menuId) {
         if (const MenuTemplate* menu = FindMenuTemplate(tmpl.menuId)) {
-            m_menuBar = new GameMenuBar(this);
+            m_menuBar = new MarkingMenuBar(this);
             m_menuBar->setNativeMenuBar(false);
             // Display-only items are disabled for the keyboard's sake; they
             // look as they always did.
@@ -415,7 +416,7 @@ void QtDialogWindow::BuildMenu(const MenuTemplate& menu) {
         if (item.displayOnly) {
             // Disabled, so the keyboard passes it by, yet drawn like the others.
             action->setEnabled(false);
-            m_displayOnly.insert(action);
+            m_displayOnly[action] = ToQString(item.spokenBefore);
         }
         m_menuItems.emplace_back(action, item.popup.empty() ? item.id : 0);
     }
@@ -504,15 +505,15 @@ void QtDialogWindow::KeepTabOnSelected(const std::vector<QRadioButton*>& group) 
     }
 }
 
-QWidgetList QtDialogWindow::TilesInReadingOrder() const {
-    QWidgetList tiles;
+QWidgetList QtDialogWindow::OwnerDrawnInReadingOrder() const {
+    QWidgetList shown;
     for (const auto& [id, w] : m_controls)
         if (dynamic_cast<OwnerDrawButton*>(w) && w->isVisible())
-            tiles.append(w);
-    std::sort(tiles.begin(), tiles.end(), [](const QWidget* a, const QWidget* b) {
+            shown.append(w);
+    std::sort(shown.begin(), shown.end(), [](const QWidget* a, const QWidget* b) {
         return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
     });
-    return tiles;
+    return shown;
 }
 
 void QtDialogWindow::KeyboardUsed() {
@@ -522,10 +523,10 @@ void QtDialogWindow::KeyboardUsed() {
         focused->update();
 }
 
-// Among the tiles, Tab and Shift+Tab go in reading order, whatever order the
-// tiles were made in and wherever the scramble left them.
+// Among owner-drawn buttons, Tab and Shift+Tab go in reading order, whatever
+// order they were made in and wherever the owner moved them.
 bool QtDialogWindow::focusNextPrevChild(bool next) {
-    const QWidgetList tiles = TilesInReadingOrder();
+    const QWidgetList tiles = OwnerDrawnInReadingOrder();
     if (tiles.isEmpty())
         return QDialog::focusNextPrevChild(next);
     const qsizetype at = tiles.indexOf(focusWidget());
@@ -640,7 +641,7 @@ void QtDialogWindow::KeepOnScreen() {
          std::clamp(frame.top(), room.top(), room.bottom() + 1 - fits.height()));
     if (fits == frame.size() || m_givenClient.isEmpty())
         return;
-    // Made smaller: the board is drawn smaller with it, all of it in view.
+    // Made smaller: the controls are drawn smaller with it, all in view.
     if (layout())
         layout()->activate();
     const QSize now = m_client->size();
@@ -776,8 +777,8 @@ void QtDialogWindow::ShowWindow(int id, int showCmd) {
     }
 }
 
-// A moved or shown control's name tells its place, and the board's rows
-// changed with it; a screen reader listening hears of both.
+// A moved or shown control's name may tell its place, and the client area's
+// description change with it; a screen reader listening hears of both.
 void QtDialogWindow::TellAssistiveTechnology(QWidget* control) {
     if (!QAccessible::isActive())
         return;
@@ -863,7 +864,7 @@ void QtDialogWindow::DrawMenuBar() {
 
 void QtDialogWindow::closeEvent(QCloseEvent* event) {
     // The dialog decides: it ends itself, or stays open; asked only once the
-    // game can ask.
+    // dialog can ask.
     event->ignore();
     if (g_holdDepth > 0 || g_busyDepth > 0)
         m_heldClose = true;

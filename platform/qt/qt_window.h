@@ -70,32 +70,32 @@ public:
     QtDialogWindow(Dialog& dialog, const DialogTemplate& tmpl, QWidget* owner);
     ~QtDialogWindow() override;
 
-    Dialog& Game() { return m_dialog; }
+    Dialog& DialogObject() { return m_dialog; }
     ClientArea* Client() const { return m_client; }
     QMenuBar* MenuBar() const { return m_menuBar; }
     QWidget* Control(int id) const;
-    // How much smaller than the game's own pixels the board is drawn (1 on
-    // any screen that holds the window), and a moved control's size in the
-    // game's pixels.
-    qreal BoardScale() const { return m_scale; }
+    // How much smaller than the dialog's own pixels its controls are drawn
+    // (1 on any screen that holds the window), and a moved control's size
+    // in the dialog's pixels.
+    qreal ContentScale() const { return m_scale; }
     QSize PlacedSize(int id) const;
     // Sends a command to the dialog, as a control or the menu does, when the
     // dialog takes input now; otherwise the command is dropped.
     void SendCommand(int id, int code);
-    // Whether input reaches the dialog now: not while the game waits inside
+    // Whether input reaches the dialog now: not while the program waits inside
     // one of its handlers, nor while another window of it is modal.
     bool TakesInput() const;
 
-    // While the game waits inside one of its handlers, the window still
-    // paints and answers the desktop, but the game's own timer ticks and
-    // close requests are held back; they arrive once the outermost wait is
-    // over, so no handler of the game ever runs inside another.
+    // While the program waits inside one of its handlers, the window still
+    // paints and answers the desktop, but its own timer ticks and close
+    // requests are held back; they arrive once the outermost wait is over,
+    // so no handler ever runs inside another.
     static void BeginHold();
     static void EndHold();
     static bool Holding();
-    // While the game is busy with a long piece of work (the scramble), the
-    // wait cursor shows and input given to its windows is dropped, never
-    // replayed on a board the player was not looking at. The menu bar still
+    // While the program is busy with a long piece of work, the wait cursor
+    // shows and input given to its windows is dropped, never replayed on a
+    // window the user was not looking at. The menu bar still
     // opens, so that Exit, like the close box, is kept as a close request.
     static void BeginBusy();
     static void EndBusy();
@@ -123,14 +123,19 @@ public:
     // Puts the keyboard focus where a dialog starts: on its first control
     // that Tab stops at, in template order.
     void FocusFirstTabStop();
-    // The shown tiles in reading order, wherever they stand: row by row,
+    // The shown owner-drawn buttons in reading order, wherever they stand: row by row,
     // left to right. Tab follows it, and so do screen readers.
-    QWidgetList TilesInReadingOrder() const;
-    // Whether the player has used the keyboard here, so the focused tile is
-    // marked; mouse-only play shows the faces alone.
+    QWidgetList OwnerDrawnInReadingOrder() const;
+    // Whether the user has used the keyboard here, so the focused button is
+    // marked; mouse-only use shows the faces alone.
     bool ShowsFocusMark() const { return m_keyboardUsed; }
-    // Whether a menu bar item only shows something, as the clock does.
+    // Whether a menu bar item only shows something, as a clock would.
     bool IsDisplayOnly(const QAction* item) const { return m_displayOnly.count(item) != 0; }
+    // What a screen reader says before a display-only item's text.
+    QString SpokenBefore(const QAction* item) const {
+        const auto it = m_displayOnly.find(item);
+        return it == m_displayOnly.end() ? QString() : it->second;
+    }
     void KeyboardUsed();
 
 protected:
@@ -176,20 +181,20 @@ private:
     // after the window was placed, the window is kept on screen again.
     QSize m_decoration;
     bool m_placed = false;
-    // The client area the window was given, and the share of it the board's
+    // The client area the window was given, and the share of it the
     // controls get: less than 1 only on a screen too small for the window,
-    // where the board is drawn smaller so that all of it shows.
+    // where they are drawn smaller so that all of them show.
     QSize m_givenClient;
     qreal m_scale = 1;
-    // Where the game put each control it moved, in its own pixels.
+    // Where the dialog put each control it moved, in its own pixels.
     std::map<int, QRect> m_placedAt;
-    // A control's place on screen, at the board's scale.
+    // A control's place on screen, at the controls' scale.
     QRect Scaled(const QRect& r) const;
     bool m_ending = false;
     bool m_hasDialogButtons = false;
     int m_defaultButton = 0;
     bool m_keyboardUsed = false;
-    std::set<const QAction*> m_displayOnly;
+    std::map<const QAction*, QString> m_displayOnly;
 };
 
 }  // namespace platform::qt

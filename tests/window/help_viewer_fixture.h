@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/help_viewer_texts.h"
 #include "platform/qt/qt_help.h"
 
 class ViewerInProcess {
@@ -16,7 +17,7 @@ public:
     explicit ViewerInProcess(const QString& file, const QString& reader = TAVOLK_HELP_READER,
                              const QRect& beside = {}, int menuBottom = 0)
         : m_viewer(std::make_unique<platform::qt::HelpViewer>(
-              file, reader, beside, menuBottom,
+              file, reader, beside, menuBottom, HelpViewerTexts(),
               platform::qt::HelpViewer::Events{[this](const QRect& f) {
                                                    ++shown;
                                                    frame = f;

@@ -77,19 +77,19 @@ TEST_F(FocusTest, TabAndScreenReadersFollowReadingOrderAfterAScramble) {
 
 TEST_F(FocusTest, ShiftTabFromTheFirstTileGoesToTheLast) {
     Scramble();
-    QWidget* firstTile = window->TilesInReadingOrder().front();
+    QWidget* firstTile = window->OwnerDrawnInReadingOrder().front();
     for (int i = 0; i < 16 && QApplication::focusWidget() != firstTile; ++i)
         Press(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), firstTile);
     Press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window->TilesInReadingOrder().back());
+    EXPECT_EQ(QApplication::focusWidget(), window->OwnerDrawnInReadingOrder().back());
     Press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), firstTile);
 }
 
 TEST_F(FocusTest, FocusedTileIsMarkedOnlyOnceTheKeyboardIsUsed) {
     std::vector<QImage> before;
-    for (QWidget* tile : window->TilesInReadingOrder())
+    for (QWidget* tile : window->OwnerDrawnInReadingOrder())
         before.push_back(Face(tile));
     // The window handed the focus to a tile as it was activated (as a window
     // manager does it): no keyboard use, no mark.
@@ -99,9 +99,9 @@ TEST_F(FocusTest, FocusedTileIsMarkedOnlyOnceTheKeyboardIsUsed) {
     QApplication::setActiveWindow(window);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     // Mouse-only play: clicks on tiles leave every face as it was.
-    for (QWidget* tile : window->TilesInReadingOrder())
+    for (QWidget* tile : window->OwnerDrawnInReadingOrder())
         ClickCentre(tile);
-    const QWidgetList tiles = window->TilesInReadingOrder();
+    const QWidgetList tiles = window->OwnerDrawnInReadingOrder();
     for (int i = 0; i < tiles.size(); ++i)
         EXPECT_EQ(Face(tiles[i]), before[static_cast<std::size_t>(i)]) << i;
 

@@ -41,8 +41,8 @@ void AskForHelp(QWidget* main) {
     auto* waited = new QElapsedTimer;
     waited->start();
     QObject::connect(watch, &QTimer::timeout, [waited] {
-        const QObject* viewer = qApp->findChild<QObject*>(QStringLiteral("tavolk-help-viewer"),
-                                                          Qt::FindDirectChildrenOnly);
+        const QObject* viewer =
+            qApp->findChild<QObject*>(QStringLiteral("help-viewer"), Qt::FindDirectChildrenOnly);
         if (viewer && viewer->property("shown").toBool())
             PrintAndExit("help shown");
         if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) ||

@@ -1,15 +1,17 @@
-// tavolk-help [--reader PROGRAM] [--beside X,Y,WIDTH,HEIGHT] [--menu-bottom Y]
+// VIEWER [--reader PROGRAM] [--beside X,Y,WIDTH,HEIGHT] [--menu-bottom Y]
 // [--icon PICTURE] [--desktop-file NAME] FILE: shows a compiled help file in
-// a window of its own, beside the frame given (the game's window) and never
-// over its menu bar, under the game's icon and desktop entry, so that
-// desktops group the two. The game starts it and talks to it through its
-// standard streams:
+// a window of its own, beside the frame given (the program's window) and
+// never over its menu bar, under the program's icon and desktop entry, so
+// that desktops group the two. The program starts it and talks to it
+// through its standard streams:
 //   it writes "shown X Y WIDTH HEIGHT" (the window's frame) each time the
 //   window has been shown, and exits with status 1 when the file cannot be
 //   shown at all;
 //   it reads "show" lines: back to the first page, brought forward.
 // It ends when its window is closed, when its standard input closes, and
-// when the game ends (the game asks the kernel for that).
+// when the program ends (the program asks the kernel for that).
+#include "platform/qt/help_viewer.h"
+
 #include <unistd.h>
 
 #include <QApplication>
@@ -20,6 +22,9 @@
 #include <cstdio>
 
 #include "platform/qt/qt_help.h"
+#include "platform/qt/qt_util.h"
+
+namespace platform::qt {
 
 namespace {
 
@@ -38,18 +43,18 @@ QRect ParseFrame(const QString& text) {
 }
 
 int Usage() {
-    std::fputs(
-        "usage: tavolk-help [--reader PROGRAM] [--beside X,Y,WIDTH,HEIGHT] [--menu-bottom Y]\n"
-        "                   [--icon PICTURE] [--desktop-file NAME] FILE\n",
-        stderr);
+    std::fprintf(stderr,
+                 "usage: %s [--reader PROGRAM] [--beside X,Y,WIDTH,HEIGHT] [--menu-bottom Y]\n"
+                 "       [--icon PICTURE] [--desktop-file NAME] FILE\n",
+                 qPrintable(QCoreApplication::applicationName()));
     return 2;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunHelpViewer(int argc, char** argv, const HelpViewerSetup& setup) {
     QApplication application(argc, argv);
-    QString reader = platform::qt::DefaultHelpReader();
+    QString reader = HelpReaderBeside(ToQString(setup.reader));
     QRect beside;
     int menuBottom = 0;
     QString file;
@@ -73,18 +78,17 @@ int main(int argc, char** argv) {
     if (file.isEmpty())
         return Usage();
 
-    platform::qt::HelpViewer viewer(file, reader, beside, menuBottom,
-                                    {[](const QRect& frame) {
-                                         std::printf("shown %d %d %d %d\n", frame.x(), frame.y(),
-                                                     frame.width(), frame.height());
-                                         std::fflush(stdout);
-                                     },
-                                     // Possibly before the loop runs, when the reader cannot start.
-                                     [] {
-                                         QMetaObject::invokeMethod(
-                                             qApp, [] { QCoreApplication::exit(1); },
-                                             Qt::QueuedConnection);
-                                     }});
+    HelpViewer viewer(file, reader, beside, menuBottom, setup,
+                      {[](const QRect& frame) {
+                           std::printf("shown %d %d %d %d\n", frame.x(), frame.y(), frame.width(),
+                                       frame.height());
+                           std::fflush(stdout);
+                       },
+                       // Possibly before the loop runs, when the reader cannot start.
+                       [] {
+                           QMetaObject::invokeMethod(
+                               qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+                       }});
 
     // Requests from the game, one a line; the end of them ends the viewer.
     QSocketNotifier requests(STDIN_FILENO, QSocketNotifier::Read);
@@ -110,3 +114,5 @@ int main(int argc, char** argv) {
     });
     return application.exec();
 }
+
+}  // namespace platform::qt

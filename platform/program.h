@@ -1,0 +1,39 @@
+// What the window layer says, shows and looks for on the program's behalf.
+// The program hands it down once, before its first window opens; the layer
+// names no program and writes no text a player reads but what the toolkit
+// says of itself (its Yes, No and OK).
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct ProgramInfo {
+    // The name desktops know the program's menu entry by, which they match
+    // its windows to ("org.example.Program").
+    std::u16string desktopFileName;
+
+    // The help viewer: a program looked for beside the executable, then in
+    // `helperFolder`, relative to the executable's folder.
+    std::u16string helpViewer;
+    std::u16string helperFolder;
+    // Where an installation keeps the manual when it is not beside the
+    // executable: relative to the executable's folder, then absolute.
+    std::u16string helpFolderFromProgram;
+    std::u16string helpFolder;
+
+    // Shown in a message box when the help cannot be shown.
+    std::u16string helpFailed;
+    // Shown the first time a profile value cannot be stored: the text, the
+    // profile's location, the advice; or, with nowhere to keep a profile,
+    // `noProfileFolder` alone.
+    std::u16string profileNotStored;
+    std::u16string profileNotStoredAdvice;
+    std::u16string noProfileFolder;
+};
+
+void UseProgram(ProgramInfo info);
+// What the program handed down; empty texts and names before it has.
+const ProgramInfo& Program();
+
+}  // namespace platform
