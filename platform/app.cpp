@@ -96,14 +96,19 @@ void WinApp::HtmlHelp(std::uintptr_t /*data*/, unsigned /*command*/) {
         failed();
 }
 
+std::size_t ExtensionDot(const std::u16string& path) {
+    const auto slash = path.find_last_of(u"/\\");
+    const std::size_t nameStart = slash == std::u16string::npos ? 0 : slash + 1;
+    const auto dot = path.rfind(u'.');
+    // A leading dot names a hidden file, not an extension.
+    return dot != std::u16string::npos && dot > nameStart ? dot : std::u16string::npos;
+}
+
 std::u16string AppNameFromPath(const std::u16string& path) {
     const auto slash = path.find_last_of(u"/\\");
-    std::u16string name = slash == std::u16string::npos ? path : path.substr(slash + 1);
-    const auto dot = name.rfind(u'.');
-    // A leading dot names a hidden file, not an extension.
-    if (dot != std::u16string::npos && dot > 0)
-        name.erase(dot);
-    return name;
+    const std::size_t nameStart = slash == std::u16string::npos ? 0 : slash + 1;
+    const std::size_t dot = ExtensionDot(path);
+    return path.substr(nameStart, dot == std::u16string::npos ? dot : dot - nameStart);
 }
 
 int AfxMessageBox(const std::u16string& text, unsigned style) {

@@ -60,6 +60,10 @@ WinApp* AfxGetApp();
 
 // The derived name of an executable path: its file name without extension.
 std::u16string AppNameFromPath(const std::u16string& path);
+// Where the extension of the file that `path` names begins (its dot), or
+// npos when it has none. Only the file name is looked at, after the last "/"
+// or "\\": a dot in a folder's name is no extension, nor is a leading dot.
+std::size_t ExtensionDot(const std::u16string& path);
 
 // A message box owned by the main window and captioned with the application
 // name. A box without an icon of its own gets the question mark when it asks

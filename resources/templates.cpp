@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/types.h"
+#include "resources/clock_blanks.h"
 #include "resources/resource_ids.h"
 #include "resources/resources.h"
 
@@ -88,7 +89,7 @@ MenuTemplate MainMenu() {
          0,
          {{u"About Tavolk", IDM_ABOUTBOX, {}}, {u"Help", ID_SHOW_HELP, {}, false, false, u"F1"}}},
         {u"Exit", ID_EXIT, {}, true},
-        {u"           ", ID_CLOCK, {}, false, true, {}, u"Elapsed time "},
+        {kClockBlankInMenu, ID_CLOCK, {}, false, true, {}, u"Elapsed time "},
         {u" ", ID_CLOCK, {}, false, true},
     };
     return m;

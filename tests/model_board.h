@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/board.h"
+
 // A board of home positions, written independently of the game: each cell
-// holds the index (6 * home row + home column) of its tile, or -1.
+// holds the index (kTableSize * home row + home column) of its tile, or -1.
 struct ModelBoard {
     int n;
     std::vector<std::vector<int>> cell;
@@ -18,7 +20,7 @@ struct ModelBoard {
         : n(size), cell(size, std::vector<int>(size)), er(n - 1), ec(n - 1) {
         for (int r = 0; r < n; ++r)
             for (int c = 0; c < n; ++c)
-                cell[r][c] = r == n - 1 && c == n - 1 ? -1 : 6 * r + c;
+                cell[r][c] = r == n - 1 && c == n - 1 ? -1 : tavolk::kTableSize * r + c;
     }
     std::pair<int, int> Where(int tile) const {
         for (int r = 0; r < n; ++r)

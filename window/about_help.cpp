@@ -7,16 +7,9 @@ using namespace platform;
 
 // The help file lies beside the executable and takes its name, with the
 // extension "chm" in place of the executable's own, or added when it has
-// none. Only the file name is looked at: a dot in a folder's name is no
-// extension.
+// none.
 std::u16string HelpFileFor(const std::u16string& executable) {
-    const std::size_t slash = executable.find_last_of(u'/');
-    const std::size_t nameStart = slash == std::u16string::npos ? 0 : slash + 1;
-    const std::size_t dot = executable.rfind(u'.');
-    // A leading dot names a hidden file, not an extension.
-    if (dot != std::u16string::npos && dot > nameStart)
-        return executable.substr(0, dot) + u".chm";
-    return executable + u".chm";
+    return executable.substr(0, ExtensionDot(executable)) + u".chm";
 }
 
 void CTavolkDlg::OnAboutBox() {

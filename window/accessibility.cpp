@@ -18,10 +18,10 @@ std::u16string CTavolkDlg::OnGetAccessibleName(int ctlId) {
         return u"Board, " + Decimal(n) + u" by " + Decimal(n) + u", " + kEmptyCell + u" at " +
                Place(m_board.Empty().row, m_board.Empty().col);
     }
-    const tavolk::Cell record{(ctlId - IDC_FIRST_TILE) / 6, (ctlId - IDC_FIRST_TILE) % 6};
-    if (ctlId < IDC_FIRST_TILE || record.row >= n || record.col >= n)
+    const auto record = TileRecord(ctlId);
+    if (!record || record->row >= n || record->col >= n)
         return {};
-    const tavolk::TileSlot& cell = m_board.Record(record);
+    const tavolk::TileSlot& cell = m_board.Record(*record);
     if (!cell.bound || cell.chLetter < u'A' || cell.chLetter > u'Z')
         return {};
     return std::u16string(1, static_cast<char16_t>(cell.chLetter)) + u", " +

@@ -1,6 +1,7 @@
 // The commands of play: start and stop, tile clicks, the word check on
 // request, a new board size, and closing the window.
 #include "platform/app.h"
+#include "resources/clock_blanks.h"
 #include "window/settings_dlg.h"
 #include "window/tavolk_dlg.h"
 
@@ -8,7 +9,6 @@ using namespace platform;
 
 namespace {
 constexpr char16_t kQuitQuestion[] = u"Quit this puzzle?";
-constexpr char16_t kClockCleared[] = u"      ";
 }  // namespace
 
 bool CTavolkDlg::OnCommand(std::uint32_t wParam, std::intptr_t lParam) {
@@ -25,7 +25,7 @@ bool CTavolkDlg::OnCommand(std::uint32_t wParam, std::intptr_t lParam) {
         } else if (AskToQuit()) {
             StopPuzzle();
         }
-    } else if (id >= IDC_FIRST_TILE && id <= IDC_LAST_TILE) {
+    } else if (const auto record = TileRecord(id)) {
         // A double-click asks for the report first; a solved board then
         // leaves nothing to move.
         if (code == BN_DOUBLECLICKED && m_bRunning == 1)
@@ -33,9 +33,8 @@ bool CTavolkDlg::OnCommand(std::uint32_t wParam, std::intptr_t lParam) {
         if (m_bRunning == 1) {
             // The tile's button is bound to its record; only tiles on the
             // board move.
-            const tavolk::Cell record{(id - IDC_FIRST_TILE) / 6, (id - IDC_FIRST_TILE) % 6};
-            if (record.row < n && record.col < n && m_board.Record(record).bound) {
-                const tavolk::TileSlot& tile = m_board.Record(record);
+            if (record->row < n && record->col < n && m_board.Record(*record).bound) {
+                const tavolk::TileSlot& tile = m_board.Record(*record);
                 const tavolk::Cell before = m_board.Empty();
                 SlideTiles(tile.nRow, tile.nCol);
                 m_history.Played(before, m_board.Empty());
@@ -103,28 +102,38 @@ bool CTavolkDlg::AskToQuit() {
 // The puzzle is given up: the clock stops, the player sees what the words
 // were, the abandoned puzzle is counted and the greeting comes back.
 void CTavolkDlg::StopPuzzle() {
+    EndPuzzle(true);
+    AfxMessageBox(u"The original solution is:\n" + SolutionLines(), MB_OK);
+    CountPuzzle(kUnsolvedEntry);
+    ResetBoard();
+}
+
+void CTavolkDlg::EndPuzzle(bool clearClock) {
     m_bRunning = 0;
     KillTimer(kClockTimer);
     SetMenuText(kStartStopItem, kStartPuzzleText);
-    SetMenuText(kClockItem, kClockCleared);
+    if (clearClock)
+        SetMenuText(kClockItem, kClockBlankAfterStop);
     DrawMenuBar();
+}
 
-    std::u16string text = u"The original solution is:\n";
+int CTavolkDlg::CountPuzzle(const char16_t* entry) {
+    WinApp* app = AfxGetApp();
+    return app ? app->IncrementProfileInt(kSection, entry) : 1;
+}
+
+std::u16string CTavolkDlg::SolutionLines() const {
+    std::u16string lines;
     for (int i = 0; i < m_nSize; ++i)
-        text += m_strSolution[i] + u"\n";
-    AfxMessageBox(text, MB_OK);
-
-    if (WinApp* app = AfxGetApp())
-        app->IncrementProfileInt(kSection, kUnsolvedEntry);
-    ResetBoard();
+        lines += m_strSolution[i] + u"\n";
+    return lines;
 }
 
 void CTavolkDlg::OnClose() {
     if (m_bRunning == 1) {
         if (!AskToQuit())
             return;
-        if (WinApp* app = AfxGetApp())
-            app->IncrementProfileInt(kSection, kUnsolvedEntry);
+        CountPuzzle(kUnsolvedEntry);
     }
     EndDialog(IDCANCEL);
 }
@@ -150,8 +159,7 @@ void CTavolkDlg::OnSettings() {
         StopPuzzle();
     }
 
-    m_nSize = dlg.m_nSize;
-    m_nTileSize = kBoardPixels / m_nSize;
+    UseSize(dlg.m_nSize);
     if (WinApp* app = AfxGetApp())
         app->WriteProfileInt(kSection, kSizeEntry, m_nSize);
     ResetBoard();

@@ -1,12 +1,11 @@
 #include "window/tavolk_dlg.h"
 
+#include <algorithm>
+
 #include "platform/app.h"
+#include "resources/clock_blanks.h"
 
 using namespace platform;
-
-namespace {
-constexpr char16_t kNoClock[] = u"     ";
-}  // namespace
 
 CTavolkDlg::CTavolkDlg(Dialog* parent)
     : Dialog(IDD_TAVOLK_DIALOG, parent), m_hIcon(LoadIcon(IDR_MAINFRAME)) {}
@@ -28,18 +27,13 @@ bool CTavolkDlg::OnInitDialog() {
     // The stored size is only read here; a value out of range is used clamped
     // and left as it is in the profile.
     WinApp* app = AfxGetApp();
-    int n = app ? app->GetProfileInt(kSection, kSizeEntry, kMinSize) : kMinSize;
-    if (n < kMinSize)
-        n = kMinSize;
-    else if (n > kMaxSize)
-        n = kMaxSize;
-    m_nSize = n;
-    m_nTileSize = kBoardPixels / n;
+    const int stored = app ? app->GetProfileInt(kSection, kSizeEntry, kMinSize) : kMinSize;
+    UseSize(std::clamp(stored, kMinSize, kMaxSize));
 
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
 
-    m_strClock = kNoClock;
+    m_strClock = kClockNeverTicked;
 
     // The window's centre sits a little right of the screen's centre.
     SetWindowPos(screenWidth / 2 - kWindowLeftOffset, screenHeight / 2 - kWindowTopOffset,
@@ -47,6 +41,13 @@ bool CTavolkDlg::OnInitDialog() {
 
     ResetBoard();
     return true;
+}
+
+// The board size, and with it the tile's edge; the board follows at the
+// next ResetBoard.
+void CTavolkDlg::UseSize(int n) {
+    m_nSize = n;
+    m_nTileSize = kBoardPixels / n;
 }
 
 const tavolk::TileSlot& CTavolkDlg::FindTile(int row, int col) const {

@@ -41,10 +41,19 @@ public:
     static constexpr std::uintptr_t kClockTimer = 1;
     static constexpr char16_t kStartPuzzleText[] = u"Start Puzzle";
 
-    // The tile button bound for life to table record [row][col].
-    static int TileId(tavolk::Cell record) { return IDC_FIRST_TILE + 6 * record.row + record.col; }
+    // The tile button bound for life to table record [row][col], and the
+    // record a control ID belongs to (none for any other control).
+    static constexpr int TileId(tavolk::Cell record) {
+        return IDC_FIRST_TILE + kTableSize * record.row + record.col;
+    }
+    static constexpr std::optional<tavolk::Cell> TileRecord(int id) {
+        if (id < IDC_FIRST_TILE || id > IDC_LAST_TILE)
+            return std::nullopt;
+        return tavolk::Cell{(id - IDC_FIRST_TILE) / kTableSize, (id - IDC_FIRST_TILE) % kTableSize};
+    }
 
     // --- Board ---
+    void UseSize(int n);
     const tavolk::TileSlot& FindTile(int row, int col) const;
     void ResetBoard();
 
@@ -129,6 +138,15 @@ private:
     // A puzzle given up: the clock stops, the solution is shown, the
     // abandoned puzzle counted and the greeting laid out.
     void StopPuzzle();
+    // The puzzle in play ends: the clock stops and the menu offers a new
+    // puzzle, the clock's item blank when `clearClock` is set.
+    void EndPuzzle(bool clearClock);
+    // Counts a puzzle under `entry` of the profile; the new count (1 without
+    // a profile).
+    int CountPuzzle(const char16_t* entry);
+    // The rows of the puzzle's words (the greeting's between puzzles), one
+    // a line.
+    std::u16string SolutionLines() const;
 
     platform::Icon m_hIcon;
     tavolk::Board m_board;
@@ -148,6 +166,11 @@ private:
     // is laid out anew.
     tavolk::SlideHistory m_history;
 };
+
+// Every table position but the last has its tile button.
+static_assert(CTavolkDlg::TileId({0, 0}) == IDC_FIRST_TILE);
+static_assert(CTavolkDlg::TileId({CTavolkDlg::kTableSize - 1, CTavolkDlg::kTableSize - 2}) ==
+              IDC_LAST_TILE);
 
 // An integer in decimal.
 std::u16string Decimal(std::int64_t value);

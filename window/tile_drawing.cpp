@@ -8,10 +8,10 @@ constexpr int kStripCellStride = 68;
 }  // namespace
 
 void CTavolkDlg::OnDrawItem(int nIDCtl, DrawItemStruct& item) {
-    if (nIDCtl < IDC_FIRST_TILE || nIDCtl > IDC_LAST_TILE || !item.dc)
+    const auto record = TileRecord(nIDCtl);
+    if (!record || !item.dc)
         return;
-    const tavolk::TileSlot& cell =
-        m_board.Record({(nIDCtl - IDC_FIRST_TILE) / 6, (nIDCtl - IDC_FIRST_TILE) % 6});
+    const tavolk::TileSlot& cell = m_board.Record(*record);
     // Only A to Z have images; anything else would read outside the strip,
     // so the tile keeps its black background.
     if (cell.bound && cell.chLetter >= u'A' && cell.chLetter <= u'Z') {

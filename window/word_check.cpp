@@ -33,18 +33,12 @@ void CTavolkDlg::ShowCheckResult(const std::u16string (&rows)[kTableSize], int b
     }
 
     // The puzzle ends before the report opens, so the clock is already still.
-    m_bRunning = 0;
-    KillTimer(kClockTimer);
-    SetMenuText(kStartStopItem, kStartPuzzleText);
-    DrawMenuBar();
-
+    EndPuzzle(false);
+    const int solved = CountPuzzle(kSolvedEntry);
     WinApp* app = AfxGetApp();
-    const int solved = app ? app->IncrementProfileInt(kSection, kSolvedEntry) : 1;
     const int unsolved = app ? app->GetProfileInt(kSection, kUnsolvedEntry, 0) : 0;
 
-    std::u16string text = u"Congrats, you solved it!\n\nThe original solution:\n";
-    for (int i = 0; i < n; ++i)
-        text += m_strSolution[i] + u"\n";
+    std::u16string text = u"Congrats, you solved it!\n\nThe original solution:\n" + SolutionLines();
     text += u"Your solution:\n";
     for (int i = 0; i < n; ++i)
         text += rows[i] + u"\n";

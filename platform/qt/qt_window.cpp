@@ -407,7 +407,7 @@ void QtDialogWindow::BuildMenu(const MenuTemplate& menu) {
             const int id = item.id;
             const bool closes = item.closesWindow;
             connect(action, &QAction::triggered, this, [this, id, closes] {
-                if (closes && (g_holdDepth > 0 || g_busyDepth > 0))
+                if (closes && HoldingOrBusy())
                     PostClose();
                 else
                     SendCommand(id, 0);
@@ -697,12 +697,7 @@ void QtDialogWindow::InvalidateRect() {
 }
 
 void QtDialogWindow::PostClose() {
-    QTimer::singleShot(0, this, [this] {
-        if (g_holdDepth > 0 || g_busyDepth > 0)
-            m_heldClose = true;
-        else if (!m_ending)
-            m_dialog.OnClose();
-    });
+    QTimer::singleShot(0, this, [this] { AskToClose(); });
 }
 
 void QtDialogWindow::BeginHold() {
@@ -732,6 +727,19 @@ bool QtDialogWindow::Holding() {
     return g_holdDepth > 0;
 }
 
+bool QtDialogWindow::HoldingOrBusy() {
+    return Holding() || Busy();
+}
+
+// The dialog decides: it ends itself, or stays open; asked only once the
+// program can ask.
+void QtDialogWindow::AskToClose() {
+    if (HoldingOrBusy())
+        m_heldClose = true;
+    else if (!m_ending)
+        m_dialog.OnClose();
+}
+
 void QtDialogWindow::EndHold() {
     if (--g_holdDepth == 0)
         DeliverHeldSoon();
@@ -746,7 +754,7 @@ void QtDialogWindow::DeliverHeldSoon() {
 }
 
 void QtDialogWindow::DeliverHeld() {
-    if (g_holdDepth > 0 || g_busyDepth > 0)
+    if (HoldingOrBusy())
         return;  // a new wait began; its end delivers them
     const std::set<std::uintptr_t> ticks = std::exchange(m_heldTicks, {});
     // Several held ticks of one timer come as one, and a timer killed in the
@@ -863,13 +871,8 @@ void QtDialogWindow::DrawMenuBar() {
 }
 
 void QtDialogWindow::closeEvent(QCloseEvent* event) {
-    // The dialog decides: it ends itself, or stays open; asked only once the
-    // dialog can ask.
     event->ignore();
-    if (g_holdDepth > 0 || g_busyDepth > 0)
-        m_heldClose = true;
-    else if (!m_ending)
-        m_dialog.OnClose();
+    AskToClose();
 }
 
 void QtDialogWindow::reject() {

@@ -100,6 +100,8 @@ public:
     static void BeginBusy();
     static void EndBusy();
     static bool Busy();
+    // Either: close requests wait until both are over.
+    static bool HoldingOrBusy();
 
     // NativeWindow
     void EndDialog(int result) override;
@@ -151,6 +153,8 @@ private:
     void BuildMenu(const MenuTemplate& menu);
     void BuildControls(const DialogTemplate& tmpl);
     QRect DialogUnitsToPixels(int x, int y, int cx, int cy) const;
+    // Asks the dialog whether to close, now or once the wait is over.
+    void AskToClose();
     // Delivers the ticks and the close request held back during a wait.
     void DeliverHeld();
     static void DeliverHeldSoon();

@@ -30,8 +30,8 @@ TEST_P(GreetingTest, LaysOutTheGreetingOfTheStoredSize) {
         EXPECT_EQ(d.Solution(i), tavolk::Greeting(n, i));
 
     int shown = 0;
-    for (int id = 1050; id <= 1084; ++id) {
-        const int i = (id - 1050) / 6, j = (id - 1050) % 6;
+    for (int id = IDC_FIRST_TILE; id <= IDC_LAST_TILE; ++id) {
+        const auto [i, j] = *CTavolkDlg::TileRecord(id);
         SCOPED_TRACE("button " + std::to_string(id));
         const platform::headless::ControlState* button = window->Control(id);
         ASSERT_NE(button, nullptr);
@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameTest, ResetShowsTheGreetingOverAnyBoard) {
     CTavolkDlg& d = Open(4);
     Play({u"NOTE", u"SALT", u"RAIN", u"DOG"});
-    Click(1070);
-    Click(1058);
+    Click(CTavolkDlg::TileId({3, 2}));
+    Click(CTavolkDlg::TileId({1, 2}));
     ASSERT_NE(BoardText(), "LETS/HAVE/SOME/FUN./");
     backend.ClearLog();
     d.ResetBoard();
@@ -75,7 +75,8 @@ TEST_F(GameTest, ResetShowsTheGreetingOverAnyBoard) {
     EXPECT_EQ(BoardFault(), "");
     EXPECT_EQ(backend.LogLines("InvalidateRect").size(), 1u);
     // Every button on the board was drawn once it stood in its cell.
-    for (int id : {1050, 1053, 1065, 1070})
+    for (int id : {CTavolkDlg::TileId({0, 0}), CTavolkDlg::TileId({0, 3}),
+                   CTavolkDlg::TileId({2, 3}), CTavolkDlg::TileId({3, 2})})
         EXPECT_FALSE(backend.LogLines("Draw " + std::to_string(id)).empty()) << id;
     EXPECT_TRUE(backend.LogLines("ShowWindow 1071 1").empty());
 }
@@ -87,8 +88,8 @@ TEST_F(GameTest, SmallerBoardKeepsTheRowsItDoesNotUse) {
     EXPECT_EQ(BoardText(), "LETS/HAVE/SOME/FUN./");
     EXPECT_EQ(d.Solution(4), u"PUZZLE");
     EXPECT_EQ(d.Solution(5), u"WORDS ");
-    for (int id = 1050; id <= 1084; ++id) {
-        const int r = (id - 1050) / 6, c = (id - 1050) % 6;
+    for (int id = IDC_FIRST_TILE; id <= IDC_LAST_TILE; ++id) {
+        const auto [r, c] = *CTavolkDlg::TileRecord(id);
         EXPECT_EQ(window->Control(id)->visible, r < 4 && c < 4 && !(r == 3 && c == 3)) << id;
     }
     EXPECT_EQ(BoardFault(), "");

@@ -47,13 +47,14 @@ TEST_P(TileFaceTest, TileShowsItsLetterCellScaledInsideAOnePixelRim) {
 
 INSTANTIATE_TEST_SUITE_P(
     Letters, TileFaceTest,
-    ::testing::Values(FaceCase{4, 1050, "1 1 118 118 from 748 0 68 68"},  // L
-                      FaceCase{4, 1068, "1 1 118 118 from 340 0 68 68"},  // FUN: F
-                      FaceCase{5, 1050, "1 1 94 94 from 1292 0 68 68"},   // T
-                      FaceCase{5, 1077, "1 1 94 94 from 1632 0 68 68"},   // EASY: Y
-                      FaceCase{6, 1062, "1 1 78 78 from 748 0 68 68"},    // LIKING: L
-                      FaceCase{6, 1076, "1 1 78 78 from 1700 0 68 68"},   // PUZZLE: Z
-                      FaceCase{6, 1084, "1 1 78 78 from 1224 0 68 68"}),  // WORDS: S
+    ::testing::Values(
+        FaceCase{4, CTavolkDlg::TileId({0, 0}), "1 1 118 118 from 748 0 68 68"},  // L
+        FaceCase{4, CTavolkDlg::TileId({3, 0}), "1 1 118 118 from 340 0 68 68"},  // FUN: F
+        FaceCase{5, CTavolkDlg::TileId({0, 0}), "1 1 94 94 from 1292 0 68 68"},   // T
+        FaceCase{5, CTavolkDlg::TileId({4, 3}), "1 1 94 94 from 1632 0 68 68"},   // EASY: Y
+        FaceCase{6, CTavolkDlg::TileId({2, 0}), "1 1 78 78 from 748 0 68 68"},    // LIKING: L
+        FaceCase{6, CTavolkDlg::TileId({4, 2}), "1 1 78 78 from 1700 0 68 68"},   // PUZZLE: Z
+        FaceCase{6, CTavolkDlg::TileId({5, 4}), "1 1 78 78 from 1224 0 68 68"}),  // WORDS: S
     [](const auto& info) {
         return "Size" + std::to_string(info.param.size) + "Tile" + std::to_string(info.param.id);
     });
@@ -62,8 +63,11 @@ TEST_F(DrawingTest, FacesFollowTheRecordsLetter) {
     CTavolkDlg& d = Open(4);
     const std::u16string words[6] = {u"AZTS", u"HAVE", u"SOME", u"FUN"};
     CTavolkDlgProbe::Board(d).LayOut(words);
-    EXPECT_EQ(PaintOf(1050).back(), "Draw 1050 StretchBlt 1 1 118 118 from 0 0 68 68");
-    EXPECT_EQ(PaintOf(1051).back(), "Draw 1051 StretchBlt 1 1 118 118 from 1700 0 68 68");
+    EXPECT_EQ(PaintOf(CTavolkDlg::TileId({0, 0})).back(),
+              "Draw " + std::to_string(CTavolkDlg::TileId({0, 0})) +
+                  " StretchBlt 1 1 118 118 from 0 0 68 68");
+    EXPECT_EQ(PaintOf(CTavolkDlg::TileId({0, 1})).back(),
+              "Draw 1051 StretchBlt 1 1 118 118 from 1700 0 68 68");
 }
 
 TEST_F(DrawingTest, NothingIsDrawnOutsideTheTileIds) {
@@ -77,7 +81,7 @@ TEST_F(DrawingTest, NothingIsDrawnOutsideTheTileIds) {
     // The hidden button of the empty cell belongs to no record.
     Open(4);
     backend.ClearLog();
-    window->Paint(1071);
+    window->Paint(CTavolkDlg::TileId({3, 3}));
     EXPECT_TRUE(backend.LogLines("Draw").empty());
 }
 
@@ -87,7 +91,7 @@ TEST_F(DrawingTest, LetterOutsideTheAlphabetLeavesTheTileBlack) {
         std::u16string words[6] = {u"LETS", u"HAVE", u"SOME", u"FUN"};
         words[1][1] = static_cast<char16_t>(letter);
         CTavolkDlgProbe::Board(d).LayOut(words);
-        const auto draws = PaintOf(1057);
+        const auto draws = PaintOf(CTavolkDlg::TileId({1, 1}));
         ASSERT_EQ(draws.size(), 1u) << letter;
         EXPECT_EQ(draws[0], "Draw 1057 FillRect 0 0 120 120 rgb 0 0 0");
     }
@@ -97,7 +101,9 @@ TEST_F(DrawingTest, MissingStripLeavesTilesBlackAndTheGameGoesOn) {
     backend.RemoveResource("BITMAP", 129);
     CTavolkDlg& d = Open(5);
     EXPECT_TRUE(d.Letters().IsNull());
-    EXPECT_EQ(PaintOf(1050).back(), "Draw 1050 StretchBlt 1 1 94 94 from null 1292 0 68 68");
+    EXPECT_EQ(PaintOf(CTavolkDlg::TileId({0, 0})).back(),
+              "Draw " + std::to_string(CTavolkDlg::TileId({0, 0})) +
+                  " StretchBlt 1 1 94 94 from null 1292 0 68 68");
     EXPECT_EQ(d.Size(), 5);
 }
 
@@ -111,7 +117,7 @@ TEST_F(DrawingTest, EveryColourRequestGetsTheBlackBrush) {
     CTavolkDlg& d = Open(4);
     for (CtlColor kind : {CtlColor::Button, CtlColor::Dialog}) {
         CountingCanvas canvas;
-        EXPECT_EQ(d.OnCtlColor(canvas, 1050, kind),
+        EXPECT_EQ(d.OnCtlColor(canvas, CTavolkDlg::TileId({0, 0}), kind),
                   platform::GetStockObject(platform::BLACK_BRUSH));
     }
     EXPECT_EQ(PaintOf(0), std::vector<std::string>{"Draw 0 FillRect 0 0 480 480 rgb 0 0 0"});

@@ -102,7 +102,7 @@ TEST_F(HeadlessTest, DialogThatNeverClosesIsEndedAllTheSame) {
 
 TEST_F(HeadlessTest, OperationsOnAClosedDialogDoNothing) {
     Ticking d;
-    d.MoveWindow(1050, 0, 0, 1, 1, true);
+    d.MoveWindow(IDC_FIRST_TILE, 0, 0, 1, 1, true);
     d.SetTimer(1, 10);
     EXPECT_EQ(d.GetMenuItemID(0), -1);
     EXPECT_FALSE(d.IsIconic());

@@ -49,12 +49,14 @@ TEST_P(ArrowTest, SlidesTheTileBesideTheGapAsAClickWould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ArrowTest,
-    ::testing::Values(ArrowCase{"RightMovesTheTileLeftOfTheGap", {}, VK_RIGHT, 1070},
-                      ArrowCase{"DownMovesTheTileAboveTheGap", {}, VK_DOWN, 1065},
-                      ArrowCase{"LeftAtTheRightEdgeDoesNothing", {}, VK_LEFT, 0},
-                      ArrowCase{"UpAtTheBottomEdgeDoesNothing", {}, VK_UP, 0},
-                      ArrowCase{"LeftMovesTheTileRightOfTheGap", {{1, 3}, {1, 1}}, VK_LEFT, 1057},
-                      ArrowCase{"UpMovesTheTileBelowTheGap", {{1, 3}}, VK_UP, 1059}),
+    ::testing::Values(
+        ArrowCase{"RightMovesTheTileLeftOfTheGap", {}, VK_RIGHT, CTavolkDlg::TileId({3, 2})},
+        ArrowCase{"DownMovesTheTileAboveTheGap", {}, VK_DOWN, CTavolkDlg::TileId({2, 3})},
+        ArrowCase{"LeftAtTheRightEdgeDoesNothing", {}, VK_LEFT, 0},
+        ArrowCase{"UpAtTheBottomEdgeDoesNothing", {}, VK_UP, 0},
+        ArrowCase{
+            "LeftMovesTheTileRightOfTheGap", {{1, 3}, {1, 1}}, VK_LEFT, CTavolkDlg::TileId({1, 1})},
+        ArrowCase{"UpMovesTheTileBelowTheGap", {{1, 3}}, VK_UP, CTavolkDlg::TileId({1, 3})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTest, AnArrowBringingTheGapHomeSolvesAsAClickDoes) {
@@ -83,17 +85,18 @@ TEST_F(GameTest, ArrowsDoNothingOutsideAPuzzle) {
 
 TEST_F(GameTest, ScreenReaderNamesFollowTheTiles) {
     Open(4);
-    EXPECT_EQ(dlg->OnGetAccessibleName(1050), u"L, row 1, column 1");
-    EXPECT_EQ(dlg->OnGetAccessibleName(1070), u"N, row 4, column 3");
-    EXPECT_EQ(dlg->OnGetAccessibleName(1071), u"");  // the gap's hidden button
-    EXPECT_EQ(dlg->OnGetAccessibleName(1084), u"");  // off the board
+    EXPECT_EQ(dlg->OnGetAccessibleName(CTavolkDlg::TileId({0, 0})), u"L, row 1, column 1");
+    EXPECT_EQ(dlg->OnGetAccessibleName(CTavolkDlg::TileId({3, 2})), u"N, row 4, column 3");
+    EXPECT_EQ(dlg->OnGetAccessibleName(CTavolkDlg::TileId({3, 3})),
+              u"");  // the gap's hidden button
+    EXPECT_EQ(dlg->OnGetAccessibleName(CTavolkDlg::TileId({5, 4})), u"");  // off the board
     EXPECT_EQ(dlg->OnGetAccessibleName(0), u"Board, 4 by 4, empty cell at row 4, column 4");
     EXPECT_EQ(dlg->OnGetAccessibleDescription(0),
               u"Row 1: LETS\nRow 2: HAVE\nRow 3: SOME\nRow 4: FUN, empty cell");
 
     dlg->SlideTiles(3, 1);  // U and N move right
-    EXPECT_EQ(dlg->OnGetAccessibleName(1070), u"N, row 4, column 4");
-    EXPECT_EQ(dlg->OnGetAccessibleName(1069), u"U, row 4, column 3");
+    EXPECT_EQ(dlg->OnGetAccessibleName(CTavolkDlg::TileId({3, 2})), u"N, row 4, column 4");
+    EXPECT_EQ(dlg->OnGetAccessibleName(CTavolkDlg::TileId({3, 1})), u"U, row 4, column 3");
     EXPECT_EQ(dlg->OnGetAccessibleName(0), u"Board, 4 by 4, empty cell at row 4, column 2");
     EXPECT_EQ(dlg->OnGetAccessibleDescription(0),
               u"Row 1: LETS\nRow 2: HAVE\nRow 3: SOME\nRow 4: F, empty cell, UN");
@@ -102,7 +105,7 @@ TEST_F(GameTest, ScreenReaderNamesFollowTheTiles) {
               u"Row 1: L, empty cell, TS\nRow 2: HEVE\nRow 3: SAME\nRow 4: FOUN");
 
     Open(6);
-    EXPECT_EQ(dlg->OnGetAccessibleName(1079), u"E, row 5, column 6");
+    EXPECT_EQ(dlg->OnGetAccessibleName(CTavolkDlg::TileId({4, 5})), u"E, row 5, column 6");
     EXPECT_EQ(dlg->OnGetAccessibleDescription(0).substr(0, 13), u"Row 1: CRAFTY");
 }
 

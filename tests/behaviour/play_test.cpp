@@ -295,14 +295,15 @@ TEST_F(PlayTest, ConfirmedStopEndsTheClockShowsTheWordsThenCounts) {
     StartPuzzle();
 
     EXPECT_EQ(unsolvedDuringBox, 2);  // counted once the box is closed
-    const std::vector<std::string> steps = {"MessageBox 0x14",
-                                            "KillTimer 1",
-                                            "ModifyMenu 1085 \"Start Puzzle\"",
-                                            "ModifyMenu 32781 \"      \"",
-                                            "DrawMenuBar",
-                                            "MessageBox 0x30",
-                                            "IncrementProfileInt Quenmore/Tavolk/Tavolk/unsolved 3",
-                                            "MoveWindow 1050 600 600 1 1"};
+    const std::vector<std::string> steps = {
+        "MessageBox 0x14",
+        "KillTimer 1",
+        "ModifyMenu 1085 \"Start Puzzle\"",
+        "ModifyMenu 32781 \"      \"",
+        "DrawMenuBar",
+        "MessageBox 0x30",
+        "IncrementProfileInt Quenmore/Tavolk/Tavolk/unsolved 3",
+        "MoveWindow " + std::to_string(CTavolkDlg::TileId({0, 0})) + " 600 600 1 1"};
     std::size_t next = 0;
     for (const std::string& line : backend.LogLines())
         if (next < steps.size() && line.rfind(steps[next], 0) == 0)

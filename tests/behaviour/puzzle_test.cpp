@@ -73,15 +73,22 @@ TEST_P(PuzzleBySizeTest, ScrambleIsTheOneTheClockDetermines) {
         for (int r = 0; r < n; ++r) {
             for (int c = 0; c < n; ++c) {
                 const int tile = model.cell[r][c];
-                board += tile < 0 ? '.' : static_cast<char>(s.words[tile / 6][tile % 6]);
+                board += tile < 0
+                             ? '.'
+                             : static_cast<char>(
+                                   s.words[tile / tavolk::kTableSize][tile % tavolk::kTableSize]);
             }
             board += '/';
         }
         EXPECT_EQ(s.board, board);
         ASSERT_EQ(s.moves.size(), model.moved.size());
         for (std::size_t i = 0; i < s.moves.size(); ++i)
-            EXPECT_EQ(s.moves[i].substr(0, 16),
-                      "MoveWindow " + std::to_string(1050 + model.moved[i]) + " ");
+            EXPECT_EQ(
+                s.moves[i].substr(0, 16),
+                "MoveWindow " +
+                    std::to_string(CTavolkDlg::TileId({model.moved[i] / tavolk::kTableSize,
+                                                       model.moved[i] % tavolk::kTableSize})) +
+                    " ");
 
         EXPECT_EQ(dlg->m_bRunning, 1);
         EXPECT_EQ(BoardFault(), "");
@@ -188,7 +195,7 @@ TEST_F(GameTest, RandomSlidesKeepTheBoardWhole) {
     for (const int n : {4, 5, 6}) {
         Open(n);
         std::map<int, std::u16string> names;
-        for (int id = 1050; id <= 1084; ++id)
+        for (int id = IDC_FIRST_TILE; id <= IDC_LAST_TILE; ++id)
             names[id] = dlg->OnGetAccessibleName(id).substr(0, 1);
         tavolk::RandomSource random;
         random.Seed(static_cast<std::uint32_t>(n));
@@ -197,7 +204,7 @@ TEST_F(GameTest, RandomSlidesKeepTheBoardWhole) {
             ASSERT_EQ(BoardFault(), "") << "after slide " << i;
         }
         // Every tile still shows its own letter.
-        for (int id = 1050; id <= 1084; ++id)
+        for (int id = IDC_FIRST_TILE; id <= IDC_LAST_TILE; ++id)
             EXPECT_EQ(dlg->OnGetAccessibleName(id).substr(0, 1), names[id]) << id;
     }
 }

@@ -493,11 +493,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SoakTest, ::testing::Values(4, 5, 6),
 // A rule broken on purpose: the run fails, and the events it prints are few.
 TEST(Soak, ABrokenRuleIsReportedWithAShortReproduction) {
     const ExtraRule neverLeavesTheTopRow = [](const CTavolkDlg& d) {
-        return d.Board().Record({0, 0}).nRow != 0 ? std::string("tile 1050 left the top row") : "";
+        return d.Board().Record({0, 0}).nRow != 0 ? std::string("the first tile left the top row")
+                                                  : "";
     };
     const Outcome outcome = SoakRun(4, 1, 5'000, neverLeavesTheTopRow);
     ASSERT_TRUE(outcome.failure);
-    EXPECT_NE(outcome.failure->find("tile 1050 left the top row"), std::string::npos);
+    EXPECT_NE(outcome.failure->find("the first tile left the top row"), std::string::npos);
     // Starting a puzzle can be enough: its scramble may move the tile at once.
     EXPECT_LE(outcome.events, 4u) << *outcome.failure;
 }

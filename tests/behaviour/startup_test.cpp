@@ -59,7 +59,7 @@ TEST_P(PlacementTest, WindowSitsRightOfCentreAndCentredVertically) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, PlacementTest,
     ::testing::Values(PlacementCase{1024, 768, 294, 114}, PlacementCase{1366, 768, 465, 114},
-                      PlacementCase{1920, 1080, 742, 270},
+                      PlacementCase{1920, CTavolkDlg::TileId({5, 0}), 742, 270},
                       // A tiny screen puts the window partly off it.
                       PlacementCase{400, 500, -18, -20}, PlacementCase{435, 539, -1, -1}),
     [](const auto& info) {
@@ -79,7 +79,7 @@ TEST_F(GameTest, InitialisationLoadsEverythingBeforeLayingOutTheBoard) {
     EXPECT_LT(at("SetIcon big 128"), at("SetIcon small 128"));
     EXPECT_LT(at("SetIcon small 128"), at("GetProfileInt"));
     EXPECT_LT(at("GetProfileInt"), at("SetWindowPos"));
-    EXPECT_LT(at("SetWindowPos"), at("MoveWindow 1050"));
+    EXPECT_LT(at("SetWindowPos"), at("MoveWindow " + std::to_string(CTavolkDlg::TileId({0, 0}))));
     EXPECT_EQ(d.ClockText(), u"     ");
     EXPECT_EQ(d.m_bRunning, 0);
     EXPECT_FALSE(d.Letters().IsNull());

@@ -53,7 +53,7 @@ protected:
         BoxAnswerer boxes;
         boxes.Queue(QMessageBox::Ok);
         boxes.Queue(QMessageBox::Ok);
-        ClickCentre(window->Control(1050));
+        ClickCentre(window->Control(CTavolkDlg::TileId({0, 0})));
         ASSERT_EQ(boxes.seen.size(), toldNotStored ? 2u : 1u);
         if (toldNotStored) {
             EXPECT_TRUE(boxes.seen[0].text.contains("could not be saved to\n" + File()))
@@ -250,7 +250,7 @@ TEST_F(BadInputTest, CalendarClockJumpingByDaysDuringAPuzzle) {
     // The puzzle plays on and is counted.
     BoxAnswerer boxes;
     boxes.Queue(QMessageBox::Ok);
-    ClickCentre(window->Control(1050));
+    ClickCentre(window->Control(CTavolkDlg::TileId({0, 0})));
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_TRUE(boxes.seen[0].text.contains("\nSolved in: 00:01:0"));
     EXPECT_EQ(Value("solved", -1), 1);

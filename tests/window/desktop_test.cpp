@@ -472,8 +472,8 @@ TEST_F(DesktopTest, WholeBoardShowsOnAnyScreen) {
     Open();
     const QRect room = window->screen()->availableGeometry();
     const QRect client(window->Client()->mapToGlobal(QPoint(0, 0)), window->Client()->size());
-    QWidget* first = window->Control(1050);
-    QWidget* last = window->Control(1070);  // N, bottom row
+    QWidget* first = window->Control(CTavolkDlg::TileId({0, 0}));
+    QWidget* last = window->Control(CTavolkDlg::TileId({3, 2}));  // N, bottom row
     const QRect board(first->mapToGlobal(QPoint(0, 0)),
                       last->mapToGlobal(QPoint(last->width(), last->height())) - QPoint(1, 1));
     // Under Wayland no window knows where it stands on the screen.
@@ -486,14 +486,15 @@ TEST_F(DesktopTest, WholeBoardShowsOnAnyScreen) {
         EXPECT_EQ(tile, 120);
         EXPECT_EQ(first->geometry(), QRect(0, 0, 120, 120));
     }
-    for (int id = 1050; id <= 1070; ++id) {
+    for (int id = CTavolkDlg::TileId({0, 0}); id <= CTavolkDlg::TileId({3, 2}); ++id) {
         QWidget* w = window->Control(id);
         if (!w->isVisible())
             continue;
         EXPECT_NEAR(w->width(), w->height(), 1) << id;  // square, to the pixel
         EXPECT_NEAR(w->width(), tile, 1) << id;
     }
-    EXPECT_EQ(window->Control(1051)->x(), first->x() + first->width());  // edge to edge
+    EXPECT_EQ(window->Control(CTavolkDlg::TileId({0, 1}))->x(),
+              first->x() + first->width());  // edge to edge
     // N's letter shows: blue ink on its face.
     const QImage face = last->grab().toImage();
     int blue = 0;

@@ -124,7 +124,7 @@ TEST_F(DialogWindowTest, SizeDialogOpensOverTheBoardAndClicksChooseTheSize) {
     EXPECT_EQ(dlg->Size(), 6);
     EXPECT_EQ(StoredSize(), 6);
     EXPECT_EQ(window->geometry(), mainGeometry);  // neither moved nor resized
-    for (int id = 1050; id <= 1084; ++id)
+    for (int id = IDC_FIRST_TILE; id <= IDC_LAST_TILE; ++id)
         EXPECT_EQ(window->Control(id)->geometry().width(), 80);
 }
 
@@ -184,7 +184,7 @@ TEST_P(SizeKeysTest, KeyboardAndCloseBoxWorkAsExpected) {
     const bool changed = way == Way::ArrowsThenEnter;
     EXPECT_EQ(dlg->Size(), changed ? 6 : 4);
     EXPECT_EQ(StoredSize(), changed ? 6 : 4);
-    EXPECT_EQ(window->Control(1050)->width(), changed ? 80 : 120);
+    EXPECT_EQ(window->Control(CTavolkDlg::TileId({0, 0}))->width(), changed ? 80 : 120);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SizeKeysTest,
@@ -437,7 +437,7 @@ TEST_F(HelpTest, ViewerOpensBesideTheBoardAndComesForwardAgain) {
 
     // The main window still takes clicks beside it: a tile slides.
     dlg->m_bRunning = 1;
-    ClickCentre(window->Control(1070));
+    ClickCentre(window->Control(CTavolkDlg::TileId({3, 2})));
     EXPECT_EQ(dlg->Board().Empty().col, 2);
 
     // Help again, by F1: the same viewer, shown again.

@@ -38,7 +38,7 @@ TEST_F(KeyboardTest, ArrowsSlideTilesIntoTheGapWhileAPuzzleIsInPlay) {
     EXPECT_EQ(Gap(), QPoint(3, 3));
 
     Playing();
-    QWidget* n = window->Control(1070);  // N, left of the gap
+    QWidget* n = window->Control(CTavolkDlg::TileId({3, 2}));  // N, left of the gap
     Press(Qt::Key_Right);
     EXPECT_EQ(Gap(), QPoint(2, 3));
     EXPECT_EQ(Seen(3, 3), n);
@@ -70,9 +70,9 @@ TEST_F(KeyboardTest, UndoAndRedoKeysTakeSlidesBackAndMakeThemAgain) {
     StoreSize(4);
     Open();
     Playing();
-    QWidget* n = window->Control(1070);
-    QWidget* u = window->Control(1069);
-    ClickCentre(window->Control(1068));  // F, U and N move right
+    QWidget* n = window->Control(CTavolkDlg::TileId({3, 2}));
+    QWidget* u = window->Control(CTavolkDlg::TileId({3, 1}));
+    ClickCentre(window->Control(CTavolkDlg::TileId({3, 0})));  // F, U and N move right
     EXPECT_EQ(Gap(), QPoint(0, 3));
     EXPECT_EQ(Seen(3, 3), n);
     Press(Qt::Key_Z, Qt::ControlModifier);
@@ -96,7 +96,7 @@ TEST_F(KeyboardTest, UndoUnderABoxDoesNothing) {
     StoreSize(4);
     Open();
     Playing();
-    ClickCentre(window->Control(1068));
+    ClickCentre(window->Control(CTavolkDlg::TileId({3, 0})));
     bool pressed = false;
     WhenModalShown([&](QWidget* box) {
         QTest::keyClick(box->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
@@ -124,12 +124,15 @@ TEST_F(KeyboardTest, F10TakesTheKeyboardToTheMenuBar) {
 TEST_F(KeyboardTest, ScreenReadersReadTheTilesAndTheBoard) {
     StoreSize(4);
     Open();
-    QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(window->Control(1050));
+    QAccessibleInterface* tile =
+        QAccessible::queryAccessibleInterface(window->Control(CTavolkDlg::TileId({0, 0})));
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->role(), QAccessible::Button);
     EXPECT_EQ(tile->text(QAccessible::Name), "L, row 1, column 1");
     EXPECT_FALSE(tile->state().invisible);
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(window->Control(1071))->state().invisible);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(window->Control(CTavolkDlg::TileId({3, 3})))
+                    ->state()
+                    .invisible);
 
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window->Client());
     ASSERT_NE(board, nullptr);
@@ -145,7 +148,8 @@ TEST_F(KeyboardTest, ScreenReadersReadTheTilesAndTheBoard) {
 
     // After a slide the names follow the tiles; pressing a tile slides it.
     Playing();
-    QAccessibleInterface* n = QAccessible::queryAccessibleInterface(window->Control(1070));
+    QAccessibleInterface* n =
+        QAccessible::queryAccessibleInterface(window->Control(CTavolkDlg::TileId({3, 2})));
     n->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(n->text(QAccessible::Name), "N, row 4, column 4");
     EXPECT_EQ(board->text(QAccessible::Name), "Board, 4 by 4, empty cell at row 4, column 3");

@@ -137,7 +137,7 @@ TEST_F(FocusTest, FocusBandStandsOutOnEveryFace) {
             dlg->ResetBoard();
             CTavolkDlgProbe::LayOut(*dlg,
                                     std::vector<std::u16string>(n, std::u16string(n, letter)));
-            QWidget* tile = window->Control(1050);
+            QWidget* tile = window->Control(CTavolkDlg::TileId({0, 0}));
             tile->clearFocus();
             const QImage plain = Face(tile).convertToFormat(QImage::Format_RGB32);
             tile->setFocus(Qt::TabFocusReason);

@@ -90,19 +90,21 @@ TEST_F(WindowTest, TileButtonsReportClicksAndDoubleClicks) {
     auto* w = backend.Open(dialog);
     ASSERT_NE(w, nullptr);
     dialog.SetWindowPos(0, 0, 496, 540);
-    dialog.MoveWindow(1057, 10, 10, 80, 80, true);
+    dialog.MoveWindow(CTavolkDlg::TileId({1, 1}), 10, 10, 80, 80, true);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     // Where a person would press: the tile's centre, in window coordinates.
-    const QPoint centre = w->Control(1057)->mapTo(w, QPoint(40, 40));
+    const QPoint centre = w->Control(CTavolkDlg::TileId({1, 1}))->mapTo(w, QPoint(40, 40));
     QWindow* win = w->windowHandle();
     // A click reports at the release; a double-click reports a click at the
     // first release and the double-click at the second press, nothing more.
     QTest::mouseClick(win, Qt::LeftButton, {}, centre);
-    EXPECT_EQ(dialog.commands, (std::vector<std::pair<int, int>>{{1057, BN_CLICKED}}));
+    EXPECT_EQ(dialog.commands,
+              (std::vector<std::pair<int, int>>{{CTavolkDlg::TileId({1, 1}), BN_CLICKED}}));
     dialog.commands.clear();
     QTest::mouseDClick(win, Qt::LeftButton, {}, centre);
     EXPECT_EQ(dialog.commands,
-              (std::vector<std::pair<int, int>>{{1057, BN_CLICKED}, {1057, BN_DOUBLECLICKED}}));
+              (std::vector<std::pair<int, int>>{{CTavolkDlg::TileId({1, 1}), BN_CLICKED},
+                                                {CTavolkDlg::TileId({1, 1}), BN_DOUBLECLICKED}}));
     // A press that leaves the button before release is no click.
     dialog.commands.clear();
     QTest::mousePress(win, Qt::LeftButton, {}, centre);

@@ -47,10 +47,10 @@ TEST_P(SizeTest, WindowIsPlacedByTheScreenAndShowsTheBoardOfTheStoredSize) {
     EXPECT_GT(w.MenuBar()->height(), 0);
 
     int visible = 0;
-    for (int id = 1050; id <= 1084; ++id) {
+    for (int id = IDC_FIRST_TILE; id <= IDC_LAST_TILE; ++id) {
         QWidget* tile = w.Control(id);
         ASSERT_NE(tile, nullptr);
-        const int r = (id - 1050) / 6, c = (id - 1050) % 6;
+        const auto [r, c] = *CTavolkDlg::TileRecord(id);
         const bool shown = r < n && c < n && !(r == n - 1 && c == n - 1);
         EXPECT_EQ(tile->isVisible(), shown) << id;
         if (shown) {
@@ -131,7 +131,7 @@ TEST_F(WindowTest, ClientAreaAroundTheBoardIsBlackWhenTheWindowGrows) {
          {QPoint(480, 0), QPoint(579, 0), QPoint(0, 480), QPoint(579, 539), QPoint(500, 300)})
         EXPECT_TRUE(IsBlack(screen, p.x(), p.y())) << p.x() << "," << p.y();
     // The board stays where it was.
-    EXPECT_EQ(w.Control(1050)->geometry(), QRect(0, 0, 96, 96));
+    EXPECT_EQ(w.Control(CTavolkDlg::TileId({0, 0}))->geometry(), QRect(0, 0, 96, 96));
 }
 
 TEST_F(WindowTest, MenuBarHoldsTheCommandsAndTheClockItems) {
@@ -167,7 +167,7 @@ TEST_F(WindowTest, OutOfRangeSizeIsClampedAndLeftInTheProfile) {
         StoreSize(stored);
         Open();
         EXPECT_EQ(dlg->Size(), used) << stored;
-        EXPECT_EQ(window->Control(1050)->width(), 480 / used);
+        EXPECT_EQ(window->Control(CTavolkDlg::TileId({0, 0}))->width(), 480 / used);
         backend.Close(*dlg);
         dlg.reset();
         EXPECT_EQ(StoredSize(), stored);

@@ -33,7 +33,7 @@ protected:
                 if (r == n - 1 && c == n - 1)
                     continue;
                 QWidget* tile = TileAt(r, c);
-                for (int id = 1050; id <= 1084; ++id)
+                for (int id = IDC_FIRST_TILE; id <= IDC_LAST_TILE; ++id)
                     if (tile && window->Control(id) == tile)
                         rows +=
                             QString::fromStdU16String(dlg->OnGetAccessibleName(id).substr(0, 1));
@@ -129,7 +129,7 @@ TEST_P(PlayerTest, SolvesAPuzzleThenGivesOneUp) {
     EXPECT_EQ(MenuText(5), QString(6, ' '));
     EXPECT_EQ(MenuText(6), " ");
     EXPECT_EQ(dlg->m_bRunning, 0);
-    EXPECT_EQ(TileAt(0, 0), window->Control(1050));  // the greeting is back
+    EXPECT_EQ(TileAt(0, 0), window->Control(CTavolkDlg::TileId({0, 0})));  // the greeting is back
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PlayerTest, ::testing::Values(4, 5, 6),

@@ -18,7 +18,7 @@ namespace {
 class MoveWatcher : public QObject {
 public:
     explicit MoveWatcher(platform::qt::QtDialogWindow& window) : m_window(window) {
-        for (int id = 1050; id <= 1084; ++id)
+        for (int id = IDC_FIRST_TILE; id <= IDC_LAST_TILE; ++id)
             window.Control(id)->installEventFilter(this);
     }
 
@@ -48,7 +48,7 @@ protected:
 
 private:
     int IdOf(QWidget* tile) const {
-        for (int id = 1050; id <= 1084; ++id)
+        for (int id = IDC_FIRST_TILE; id <= IDC_LAST_TILE; ++id)
             if (m_window.Control(id) == tile)
                 return id;
         return 0;
@@ -79,9 +79,12 @@ TEST_F(WindowTest, EachMovedTileShowsInItsCellBeforeTheNextMoves) {
     QApplication::processEvents();
 
     const std::vector<std::pair<int, QRect>> expected = {
-        {1070, QRect(360, 360, 120, 120)}, {1069, QRect(240, 360, 120, 120)},
-        {1068, QRect(120, 360, 120, 120)}, {1062, QRect(0, 360, 120, 120)},
-        {1056, QRect(0, 240, 120, 120)},   {1050, QRect(0, 120, 120, 120)}};
+        {CTavolkDlg::TileId({3, 2}), QRect(360, 360, 120, 120)},
+        {CTavolkDlg::TileId({3, 1}), QRect(240, 360, 120, 120)},
+        {CTavolkDlg::TileId({3, 0}), QRect(120, 360, 120, 120)},
+        {CTavolkDlg::TileId({2, 0}), QRect(0, 360, 120, 120)},
+        {CTavolkDlg::TileId({1, 0}), QRect(0, 240, 120, 120)},
+        {CTavolkDlg::TileId({0, 0}), QRect(0, 120, 120, 120)}};
     ASSERT_EQ(watcher.steps.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(watcher.steps[i].id, expected[i].first) << i;
