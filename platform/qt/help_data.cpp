@@ -177,97 +177,137 @@ SystemInfo ParseSystem(const QByteArray& s) {
     return info;
 }
 
-bool PageIsSafe(const QByteArray& html, const PictureSize& pictureSize) {
-    if (html.size() > kLargestPage)
-        return false;
-    // The elements open at this point, as a browser would see them.
-    std::vector<QByteArray> open;
-    int tables = 0, cells = 0, styleSheets = 0;
-    qint64 height = 0;
-    qsizetype word = 0;  // letters since the last place a line may break
-    auto pop = [&] {
-        if (open.back() == "table")
-            --tables;
-        open.pop_back();
-    };
-    // The text up to `end`: its words must be breakable.
-    auto text = [&](qsizetype from, qsizetype end) {
-        for (qsizetype i = from; i < end; ++i) {
-            word = IsSpace(html[i]) ? 0 : word + 1;
-            if (word > kLongestWord)
-                return false;
-        }
-        return true;
-    };
+namespace {
+
+// One pass over a page as a browser would build it: the elements open at
+// each point, and the sums the page's bounds are on.
+class PageCheck {
+public:
+    PageCheck(const QByteArray& html, const PictureSize& pictureSize)
+        : m_html(html), m_pictureSize(pictureSize) {}
+    bool Run();
+
+private:
+    // The text from `from` up to `end`: its words must be breakable.
+    bool Text(qsizetype from, qsizetype end);
+    // A tag named `name` with `rawTag` after its name: its sizes, its
+    // height and its style sheet within bounds, then its place among the
+    // open elements.
+    bool Tag(const QByteArray& name, const QByteArray& rawTag, bool closing);
+    // Closes the nearest element of that name and all inside it.
+    void Close(const QByteArray& name);
+    // Elements whose end may be left out end where the next one starts.
+    bool Open(const QByteArray& name);
+    void Pop();
+
+    const QByteArray& m_html;
+    const PictureSize& m_pictureSize;
+    std::vector<QByteArray> m_open;
+    int m_tables = 0;
+    int m_cells = 0;
+    int m_styleSheets = 0;
+    qint64 m_height = 0;
+    qsizetype m_word = 0;  // letters since the last place a line may break
+};
+
+bool PageCheck::Run() {
     qsizetype at = 0, textFrom = 0;
-    while ((at = html.indexOf('<', at)) >= 0) {
-        if (!text(textFrom, at))
+    while ((at = m_html.indexOf('<', at)) >= 0) {
+        if (!Text(textFrom, at))
             return false;
         qsizetype i = at + 1;
         // Comments and declarations hold no elements.
-        if (html.mid(i, 3) == "!--") {
-            const qsizetype end = html.indexOf("-->", i + 3);
+        if (m_html.mid(i, 3) == "!--") {
+            const qsizetype end = m_html.indexOf("-->", i + 3);
             if (end < 0)
                 break;
             at = textFrom = end + 3;
             continue;
         }
-        const bool closing = i < html.size() && html[i] == '/';
+        const bool closing = i < m_html.size() && m_html[i] == '/';
         if (closing)
             ++i;
         const qsizetype nameStart = i;
-        while (i < html.size() && IsNameChar(html[i]))
+        while (i < m_html.size() && IsNameChar(m_html[i]))
             ++i;
-        const QByteArray name = html.mid(nameStart, i - nameStart).toLower();
-        qsizetype end = html.indexOf('>', i);
+        const QByteArray name = m_html.mid(nameStart, i - nameStart).toLower();
+        qsizetype end = m_html.indexOf('>', i);
         if (end < 0)
-            end = html.size();
-        const QByteArray rawTag = html.mid(i, end - i);
-        const QByteArray tag = rawTag.toLower();
+            end = m_html.size();
         at = end;
         textFrom = end + 1;
-        if (name.isEmpty())
-            continue;
-        for (const char* key : {"width", "height"}) {
-            const std::vector<qint64> sizes = DeclaredSizes(tag, key);
-            if (std::any_of(sizes.begin(), sizes.end(),
-                            [](qint64 size) { return size > kLargestDrawnSide; }))
-                return false;
-        }
-        if (!closing && (height += HeightOf(name, tag, rawTag, pictureSize)) > kTallestPage)
-            return false;
-        if (name == "link" && tag.contains("stylesheet") && ++styleSheets > kMostStyleSheets)
-            return false;
-        if (closing) {
-            // Closes the nearest element of that name and all inside it.
-            const auto it = std::find(open.rbegin(), open.rend(), name);
-            if (it != open.rend()) {
-                const auto keep = open.rend() - it - 1;
-                while (static_cast<qsizetype>(open.size()) > keep)
-                    pop();
-            }
-            continue;
-        }
-        if ((name == "td" || name == "th") && ++cells > kMostTableCells)
-            return false;
-        if (IsVoid(name) || tag.endsWith('/'))
-            continue;
-        // Elements whose end may be left out end where the next one starts.
-        while (!open.empty() && ClosesImplicitly(open.back(), name))
-            pop();
-        open.push_back(name);
-        if (name == "table")
-            ++tables;
-        if (static_cast<int>(open.size()) > kDeepestNesting || tables > kDeepestTables)
+        if (!name.isEmpty() && !Tag(name, m_html.mid(i, end - i), closing))
             return false;
     }
-    if (at < 0 && !text(textFrom, html.size()))
+    if (at < 0 && !Text(textFrom, m_html.size()))
         return false;
     // Imports in the page's own style count among its style sheets.
-    for (qsizetype from = 0; (from = html.indexOf("@import", from)) >= 0; from += 7)
-        if (++styleSheets > kMostStyleSheets)
+    for (qsizetype from = 0; (from = m_html.indexOf("@import", from)) >= 0; from += 7)
+        if (++m_styleSheets > kMostStyleSheets)
             return false;
     return true;
+}
+
+bool PageCheck::Text(qsizetype from, qsizetype end) {
+    for (qsizetype i = from; i < end; ++i) {
+        m_word = IsSpace(m_html[i]) ? 0 : m_word + 1;
+        if (m_word > kLongestWord)
+            return false;
+    }
+    return true;
+}
+
+bool PageCheck::Tag(const QByteArray& name, const QByteArray& rawTag, bool closing) {
+    const QByteArray tag = rawTag.toLower();
+    for (const char* key : {"width", "height"}) {
+        const std::vector<qint64> sizes = DeclaredSizes(tag, key);
+        if (std::any_of(sizes.begin(), sizes.end(),
+                        [](qint64 size) { return size > kLargestDrawnSide; }))
+            return false;
+    }
+    if (!closing && (m_height += HeightOf(name, tag, rawTag, m_pictureSize)) > kTallestPage)
+        return false;
+    if (name == "link" && tag.contains("stylesheet") && ++m_styleSheets > kMostStyleSheets)
+        return false;
+    if (closing) {
+        Close(name);
+        return true;
+    }
+    if ((name == "td" || name == "th") && ++m_cells > kMostTableCells)
+        return false;
+    if (IsVoid(name) || tag.endsWith('/'))
+        return true;
+    return Open(name);
+}
+
+void PageCheck::Close(const QByteArray& name) {
+    const auto it = std::find(m_open.rbegin(), m_open.rend(), name);
+    if (it == m_open.rend())
+        return;
+    const auto keep = m_open.rend() - it - 1;
+    while (static_cast<qsizetype>(m_open.size()) > keep)
+        Pop();
+}
+
+bool PageCheck::Open(const QByteArray& name) {
+    while (!m_open.empty() && ClosesImplicitly(m_open.back(), name))
+        Pop();
+    m_open.push_back(name);
+    if (name == "table")
+        ++m_tables;
+    return static_cast<int>(m_open.size()) <= kDeepestNesting && m_tables <= kDeepestTables;
+}
+
+void PageCheck::Pop() {
+    if (m_open.back() == "table")
+        --m_tables;
+    m_open.pop_back();
+}
+
+}  // namespace
+
+bool PageIsSafe(const QByteArray& html, const PictureSize& pictureSize) {
+    return html.size() <= kLargestPage && PageCheck(html, pictureSize).Run();
 }
 
 bool PictureFits(qint64 width, qint64 height) {

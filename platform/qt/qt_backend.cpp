@@ -18,6 +18,7 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/program.h"
+#include "platform/qt/control_style.h"
 #include "platform/qt/help_launcher.h"
 #include "platform/qt/help_layout.h"
 #include "platform/qt/qt_util.h"

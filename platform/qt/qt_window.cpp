@@ -36,284 +36,47 @@
 
 #include "platform/app.h"
 #include "platform/qt/colour_contrast.h"
+#include "platform/qt/control_style.h"
 #include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_util.h"
 
 namespace platform::qt {
 
-namespace {
-// The keyboard focus on an owner-drawn button: a band this wide around the
-// whole button. No
-// one colour stands out from a light face, a dark edge and a letter that
-// reaches the rim alike, so each pixel of the band takes the colour that
-// stands out from the pixel it covers: navy over light, white over dark.
-// Either does so by 3 : 1 or more over the pixels it is chosen for.
-constexpr int kFocusBand = 4;
-constexpr QRgb kBandOverLight = qRgb(0, 0, 128);
-constexpr QRgb kBandOverDark = qRgb(255, 255, 255);
-// A focus ring needs 3 : 1 against what is behind it; behind it lie the
-// shades of a button's bevel, so it is made to stand 4.5 : 1 from the plain
-// colour.
-constexpr double kFocusRingContrast = 4.5;
-// Relative luminance at which the band turns from white to navy.
-constexpr double kBandTurn = 0.22;
-
-// Controls of the dialogs and boxes that a player sees under any palette.
-// The style's own radio ring is a shade of the face (1.2 : 1 under a dark
-// theme), so the ring is drawn here in the text's colour, the dot of the
-// chosen one too; and the keyboard focus gets a ring of its own, in the
-// palette's highlight made to stand 3 : 1 from the face.
-class ControlStyle : public QProxyStyle {
-public:
-    // A widget with a style of its own takes its style's palette: this one
-    // is the desktop's, as every other widget's.
-    QPalette standardPalette() const override { return QGuiApplication::palette(); }
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element == PE_FrameFocusRect) {
-            DrawFocusRing(option, painter, option->rect, QPalette::Window);
-            return;
-        }
-        if (element != PE_IndicatorRadioButton) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        const QPalette& palette = option->palette;
-        const QRectF box = QRectF(option->rect).adjusted(1, 1, -1, -1);
-        const qreal side = std::min(box.width(), box.height());
-        const QRectF circle(box.center() - QPointF(side, side) / 2, QSizeF(side, side));
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(palette.color(QPalette::WindowText), 1.5));
-        painter->setBrush(palette.color(QPalette::Base));
-        painter->drawEllipse(circle.adjusted(0.75, 0.75, -0.75, -0.75));
-        if (option->state & State_On) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(palette.color(QPalette::Text));
-            const qreal dot = side * 0.22;
-            painter->drawEllipse(circle.center(), dot, dot);
-        }
-        painter->restore();
-    }
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override {
-        QProxyStyle::drawControl(element, option, painter, widget);
-        if (element == CE_PushButton && (option->state & State_HasFocus))
-            DrawFocusRing(option, painter, option->rect.adjusted(1, 1, -1, -1), QPalette::Button);
-    }
-
-private:
-    static void DrawFocusRing(const QStyleOption* option, QPainter* painter, const QRect& r,
-                              QPalette::ColorRole behind) {
-        const QPalette& palette = option->palette;
-        const QColor ring = ReadableOn(palette.color(QPalette::Highlight), palette.color(behind),
-                                       kFocusRingContrast);
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setPen(QPen(ring, 2));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(r).adjusted(1, 1, -1, -1));
-        painter->restore();
-    }
-};
-
-int g_holdDepth = 0;
-int g_busyDepth = 0;
-std::set<QtDialogWindow*> g_windows;
-
-// While the program is busy, input to its windows is dropped as it arrives. The
-// menu bar still opens, so that Exit can be asked for; its commands meet the
-// gate in SendCommand.
-class InputGate : public QObject {
-public:
-    bool eventFilter(QObject* target, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
-            case QEvent::Shortcut:
-            case QEvent::ContextMenu:
-            case QEvent::TouchBegin:
-            case QEvent::TouchUpdate:
-            case QEvent::TouchEnd:
-            case QEvent::InputMethod:
-                break;
-            default:
-                return false;
-        }
-        auto* widget = qobject_cast<QWidget*>(target);
-        if (!widget || qobject_cast<QMenuBar*>(widget) || qobject_cast<QMenu*>(widget))
-            return false;
-        return dynamic_cast<QtDialogWindow*>(widget->window()) != nullptr;
-    }
-};
-
-// The menu bar shows which item the keyboard is on (after Alt or F10), as
-// not every style does: a frame in the highlight colour around it.
-class MarkingMenuBar : public QMenuBar {
-public:
-    using QMenuBar::QMenuBar;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QMenuBar::paintEvent(event);
-        QAction* active = activeAction();
-        if (!active || !hasFocus())
-            return;
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(actionGeometry(active)).adjusted(1, 1, -1, -1));
-    }
-};
-
-InputGate& Gate() {
-    static InputGate gate;
-    return gate;
-}
-
-}  // namespace
-
-// One for every dialog and box, ended with the application.
-QStyle* SharedControlStyle() {
-    static QPointer<ControlStyle> style;
-    if (!style) {
-        style = new ControlStyle;
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
-}
-
-// --- ClientArea ---
-
-ClientArea::ClientArea(QtDialogWindow& window, QWidget* parent)
-    : QWidget(parent), m_window(window) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-void ClientArea::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    QtCanvas canvas(painter);
-    m_window.DialogObject().OnPaint(canvas);
-}
-
-// --- OwnerDrawButton ---
-
-OwnerDrawButton::OwnerDrawButton(QtDialogWindow& window, int id, QWidget* parent)
-    : QWidget(parent), m_window(window), m_id(id) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::TabFocus);
-}
-
-void OwnerDrawButton::paintEvent(QPaintEvent* /*event*/) {
-    // The owner's colour brush fills the face first; the owner then draws on it.
-    // Pressed, focused and disabled buttons look the same.
-    const bool marked = hasFocus() && m_window.ShowsFocusMark();
-    QPainter painter(this);
-    if (!marked) {
-        PaintFace(painter);
-        return;
-    }
-    // The keyboard focus, once the player uses the keyboard: the face is
-    // drawn aside, and the band laid over its rim pixel by pixel.
-    const qreal ratio = devicePixelRatioF();
-    QImage face(size() * ratio, QImage::Format_RGB32);
-    face.setDevicePixelRatio(ratio);
-    {
-        QPainter aside(&face);
-        PaintFace(aside);
-    }
-    const int band = qRound(kFocusBand * ratio);
-    for (int y = 0; y < face.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(face.scanLine(y));
-        const bool rim = y < band || y >= face.height() - band;
-        for (int x = 0; x < face.width(); ++x) {
-            if (rim || x < band || x >= face.width() - band)
-                line[x] = Luminance(line[x]) >= kBandTurn ? kBandOverLight : kBandOverDark;
-        }
-    }
-    painter.drawImage(QPoint(0, 0), face);
-}
-
-void OwnerDrawButton::PaintFace(QPainter& painter) {
-    // The owner draws in its own pixels; on a small screen they are scaled
-    // down to the button's place.
-    const qreal scale = m_window.ContentScale();
-    const QSize placed = m_window.PlacedSize(m_id);
-    if (scale != 1 && !placed.isEmpty())
-        painter.scale(qreal(width()) / placed.width(), qreal(height()) / placed.height());
-    QtCanvas canvas(painter);
-    Dialog& owner = m_window.DialogObject();
-    const QSize own = scale != 1 && !placed.isEmpty() ? placed : size();
-    const Rect rc{0, 0, own.width(), own.height()};
-    canvas.FillRect(rc, owner.OnCtlColor(canvas, m_id, CtlColor::Button));
-    DrawItemStruct item{m_id, &canvas, rc};
-    owner.OnDrawItem(m_id, item);
-}
-
-// A key pressed on the button, Tab included, is keyboard use; a focus the window
-// hands over when it is activated is not.
-bool OwnerDrawButton::event(QEvent* event) {
-    if (event->type() == QEvent::KeyPress)
-        m_window.KeyboardUsed();
-    return QWidget::event(event);
-}
-
-void OwnerDrawButton::focusInEvent(QFocusEvent* /*event*/) {
-    update();
-}
-
-void OwnerDrawButton::focusOutEvent(QFocusEvent* /*event*/) {
-    update();
-}
-
-void OwnerDrawButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
-}
-
-void OwnerDrawButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !m_pressed)
-        return;
-    m_pressed = false;
-    if (rect().contains(event->position().toPoint()))
-        m_window.SendCommand(m_id, BN_CLICKED);
-}
-
-// A double-click is a click at the first release and the double-click at the
-// second press; the second release reports nothing, as owner-drawn buttons do.
-void OwnerDrawButton::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_pressed = false;
-    m_window.SendCommand(m_id, BN_DOUBLECLICKED);
-}
-
-void OwnerDrawButton::keyPressEvent(QKeyEvent* event) {
-    m_window.KeyboardUsed();
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
-        m_window.SendCommand(m_id, BN_CLICKED);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 // --- QtDialogWindow ---
 
 QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& tmpl, QWidget* owner)
     : QDialog(owner), m_dialog(dialog) {
+    SetUpFrame(tmpl, owner != nullptr);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (tmpl.menuId)
+        AddMenuBar(tmpl.menuId, *layout);
+    m_client = new ClientArea(*this, this);
+    layout->addWidget(m_client);
+
+    const QSize client = ClientSize(tmpl, owner != nullptr);
+    BuildControls(tmpl);
+    m_client->resize(client);
+    const QSize outer(client.width(),
+                      client.height() + (m_menuBar ? m_menuBar->sizeHint().height() : 0));
+    resize(outer);
+    if (!(tmpl.style & WS_THICKFRAME))
+        setFixedSize(outer);
+    dialog.Attach(this);
+    OpenWindows().insert(this);
+    InstallAccessibility();
+}
+
+// The frame's buttons, the caption, and the font the dialog units are of.
+void QtDialogWindow::SetUpFrame(const DialogTemplate& tmpl, bool owned) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
     if (tmpl.style & WS_SYSMENU)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (tmpl.style & WS_MINIMIZEBOX && tmpl.style & WS_THICKFRAME)
         flags |= Qt::WindowMinimizeButtonHint;
-    if (!owner)
+    if (!owned)
         flags = (flags & ~Qt::Dialog) | Qt::Window;
     setWindowFlags(flags);
     setWindowTitle(ToQString(tmpl.caption));
@@ -329,52 +92,41 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& tmpl, QWidg
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_baseX = (alphabet / 26 + 1) / 2;
     m_baseY = fm.height();
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    if (tmpl.menuId) {
-        if (const MenuTemplate* menu = FindMenuTemplate(tmpl.menuId)) {
-            m_menuBar = new MarkingMenuBar(this);
-            m_menuBar->setNativeMenuBar(false);
-            // Display-only items are disabled for the keyboard's sake; they
-            // look as they always did.
-            QPalette palette = m_menuBar->palette();
-            for (const QPalette::ColorRole role :
-                 {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-                palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-            m_menuBar->setPalette(palette);
-            layout->setMenuBar(m_menuBar);
-            BuildMenu(*menu);
-        }
-    }
-    m_client = new ClientArea(*this, this);
-    layout->addWidget(m_client);
+void QtDialogWindow::AddMenuBar(int menuId, QVBoxLayout& layout) {
+    const MenuTemplate* menu = FindMenuTemplate(menuId);
+    if (!menu)
+        return;
+    m_menuBar = new MarkingMenuBar(this);
+    m_menuBar->setNativeMenuBar(false);
+    // Display-only items are disabled for the keyboard's sake; they look as
+    // they always did.
+    QPalette palette = m_menuBar->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    m_menuBar->setPalette(palette);
+    layout.setMenuBar(m_menuBar);
+    BuildMenu(*menu);
+}
 
-    // The template's size is the client area's; a menu bar comes on top. A
-    // dialog is widened where its caption needs it, its controls centred.
+// The template's size is the client area's; a menu bar comes on top. A
+// dialog is widened where its caption needs it, its controls centred.
+QSize QtDialogWindow::ClientSize(const DialogTemplate& tmpl, bool owned) {
     QSize client = DialogUnitsToPixels(0, 0, tmpl.cx, tmpl.cy).size();
-    if (owner) {
+    if (owned) {
         const int captionWidth = CaptionWidth(windowTitle());
         if (captionWidth > client.width()) {
             m_controlsOffset = (captionWidth - client.width()) / 2;
             client.setWidth(captionWidth);
         }
     }
-    BuildControls(tmpl);
-    m_client->resize(client);
-    const QSize outer(client.width(),
-                      client.height() + (m_menuBar ? m_menuBar->sizeHint().height() : 0));
-    resize(outer);
-    if (!(tmpl.style & WS_THICKFRAME))
-        setFixedSize(outer);
-    dialog.Attach(this);
-    g_windows.insert(this);
-    InstallAccessibility();
+    return client;
 }
 
 QtDialogWindow::~QtDialogWindow() {
-    g_windows.erase(this);
+    OpenWindows().erase(this);
     for (const auto& [id, qtId] : m_timers)
         QObject::killTimer(qtId);
     m_dialog.Attach(nullptr);
@@ -425,63 +177,7 @@ void QtDialogWindow::BuildMenu(const MenuTemplate& menu) {
 void QtDialogWindow::BuildControls(const DialogTemplate& tmpl) {
     bool inRadioGroup = false;
     for (const ControlTemplate& c : tmpl.controls) {
-        QWidget* w = nullptr;
-        const QString text = ToQString(c.text);
-        switch (c.kind) {
-            case ControlKind::OwnerDrawButton:
-                w = new OwnerDrawButton(*this, c.id, m_client);
-                break;
-            case ControlKind::PushButton:
-            case ControlKind::DefPushButton: {
-                auto* b = new QPushButton(text, m_client);
-                b->setStyle(SharedControlStyle());
-                // The focused push button is the one Enter presses, and it
-                // looks so: the default's frame goes with the focus, and back
-                // to the template's default when the focus leaves the buttons.
-                b->setAutoDefault(true);
-                if (c.kind == ControlKind::DefPushButton) {
-                    b->setDefault(true);
-                    m_defaultButton = c.id;
-                }
-                const int id = c.id;
-                connect(b, &QPushButton::clicked, this,
-                        [this, id] { SendCommand(id, BN_CLICKED); });
-                w = b;
-                break;
-            }
-            case ControlKind::AutoRadioButton: {
-                auto* b = new QRadioButton(text, m_client);
-                b->setStyle(SharedControlStyle());
-                const int id = c.id;
-                connect(b, &QRadioButton::clicked, this,
-                        [this, id] { SendCommand(id, BN_CLICKED); });
-                if ((c.style & WS_GROUP) || !inRadioGroup)
-                    m_radioGroups.emplace_back();
-                m_radioGroups.back().push_back(b);
-                b->installEventFilter(this);
-                const std::size_t group = m_radioGroups.size() - 1;
-                connect(b, &QRadioButton::toggled, this,
-                        [this, group] { KeepTabOnSelected(m_radioGroups[group]); });
-                w = b;
-                break;
-            }
-            case ControlKind::GroupBox:
-                w = new QGroupBox(text, m_client);
-                w->setAttribute(Qt::WA_TransparentForMouseEvents);
-                w->lower();
-                break;
-            case ControlKind::Static:
-                w = new QLabel(text, m_client);
-                static_cast<QLabel*>(w)->setTextFormat(Qt::PlainText);
-                break;
-            case ControlKind::StaticIcon: {
-                auto* label = new QLabel(m_client);
-                const QRect r = DialogUnitsToPixels(0, 0, c.cx, c.cy);
-                label->setPixmap(IconOf(LoadIcon(c.iconId)).pixmap(r.size()));
-                w = label;
-                break;
-            }
-        }
+        QWidget* w = MakeControl(c, inRadioGroup);
         if (c.id == IDOK || c.id == IDCANCEL)
             m_hasDialogButtons = true;
         inRadioGroup = c.kind == ControlKind::AutoRadioButton;
@@ -494,6 +190,70 @@ void QtDialogWindow::BuildControls(const DialogTemplate& tmpl) {
     }
     for (const auto& group : m_radioGroups)
         KeepTabOnSelected(group);
+}
+
+QWidget* QtDialogWindow::MakeControl(const ControlTemplate& c, bool inRadioGroup) {
+    const QString text = ToQString(c.text);
+    switch (c.kind) {
+        case ControlKind::OwnerDrawButton:
+            return new OwnerDrawButton(*this, c.id, m_client);
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton:
+            return MakePushButton(c);
+        case ControlKind::AutoRadioButton:
+            return MakeRadioButton(c, inRadioGroup);
+        case ControlKind::GroupBox: {
+            auto* box = new QGroupBox(text, m_client);
+            box->setAttribute(Qt::WA_TransparentForMouseEvents);
+            box->lower();
+            return box;
+        }
+        case ControlKind::Static: {
+            auto* label = new QLabel(text, m_client);
+            label->setTextFormat(Qt::PlainText);
+            return label;
+        }
+        case ControlKind::StaticIcon: {
+            auto* label = new QLabel(m_client);
+            const QRect r = DialogUnitsToPixels(0, 0, c.cx, c.cy);
+            label->setPixmap(IconOf(LoadIcon(c.iconId)).pixmap(r.size()));
+            return label;
+        }
+    }
+    return new QWidget(m_client);
+}
+
+QWidget* QtDialogWindow::MakePushButton(const ControlTemplate& c) {
+    auto* b = new QPushButton(ToQString(c.text), m_client);
+    b->setStyle(SharedControlStyle());
+    // The focused push button is the one Enter presses, and it looks so: the
+    // default's frame goes with the focus, and back to the template's default
+    // when the focus leaves the buttons.
+    b->setAutoDefault(true);
+    if (c.kind == ControlKind::DefPushButton) {
+        b->setDefault(true);
+        m_defaultButton = c.id;
+    }
+    const int id = c.id;
+    connect(b, &QPushButton::clicked, this, [this, id] { SendCommand(id, BN_CLICKED); });
+    return b;
+}
+
+// A radio button starts a group where the template says so, or where the
+// button before it was none.
+QWidget* QtDialogWindow::MakeRadioButton(const ControlTemplate& c, bool inRadioGroup) {
+    auto* b = new QRadioButton(ToQString(c.text), m_client);
+    b->setStyle(SharedControlStyle());
+    const int id = c.id;
+    connect(b, &QRadioButton::clicked, this, [this, id] { SendCommand(id, BN_CLICKED); });
+    if ((c.style & WS_GROUP) || !inRadioGroup)
+        m_radioGroups.emplace_back();
+    m_radioGroups.back().push_back(b);
+    b->installEventFilter(this);
+    const std::size_t group = m_radioGroups.size() - 1;
+    connect(b, &QRadioButton::toggled, this,
+            [this, group] { KeepTabOnSelected(m_radioGroups[group]); });
+    return b;
 }
 
 void QtDialogWindow::KeepTabOnSelected(const std::vector<QRadioButton*>& group) {
@@ -579,7 +339,7 @@ QWidget* QtDialogWindow::Control(int id) const {
 
 bool QtDialogWindow::TakesInput() const {
     const QWidget* modal = QApplication::activeModalWidget();
-    return !m_ending && g_holdDepth == 0 && g_busyDepth == 0 && (!modal || modal == this);
+    return !m_ending && !HoldingOrBusy() && (!modal || modal == this);
 }
 
 void QtDialogWindow::SendCommand(int id, int code) {
@@ -696,77 +456,6 @@ void QtDialogWindow::InvalidateRect() {
     m_client->update(uncovered);
 }
 
-void QtDialogWindow::PostClose() {
-    QTimer::singleShot(0, this, [this] { AskToClose(); });
-}
-
-void QtDialogWindow::BeginHold() {
-    ++g_holdDepth;
-}
-
-void QtDialogWindow::BeginBusy() {
-    if (g_busyDepth++ > 0)
-        return;
-    QCoreApplication::instance()->installEventFilter(&Gate());
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void QtDialogWindow::EndBusy() {
-    if (--g_busyDepth > 0)
-        return;
-    QCoreApplication::instance()->removeEventFilter(&Gate());
-    QGuiApplication::restoreOverrideCursor();
-    DeliverHeldSoon();
-}
-
-bool QtDialogWindow::Busy() {
-    return g_busyDepth > 0;
-}
-
-bool QtDialogWindow::Holding() {
-    return g_holdDepth > 0;
-}
-
-bool QtDialogWindow::HoldingOrBusy() {
-    return Holding() || Busy();
-}
-
-// The dialog decides: it ends itself, or stays open; asked only once the
-// program can ask.
-void QtDialogWindow::AskToClose() {
-    if (HoldingOrBusy())
-        m_heldClose = true;
-    else if (!m_ending)
-        m_dialog.OnClose();
-}
-
-void QtDialogWindow::EndHold() {
-    if (--g_holdDepth == 0)
-        DeliverHeldSoon();
-}
-
-// Held ticks and close requests come once nothing holds them any more.
-void QtDialogWindow::DeliverHeldSoon() {
-    for (QtDialogWindow* w : g_windows) {
-        if (!w->m_heldTicks.empty() || w->m_heldClose)
-            QTimer::singleShot(0, w, [w] { w->DeliverHeld(); });
-    }
-}
-
-void QtDialogWindow::DeliverHeld() {
-    if (HoldingOrBusy())
-        return;  // a new wait began; its end delivers them
-    const std::set<std::uintptr_t> ticks = std::exchange(m_heldTicks, {});
-    // Several held ticks of one timer come as one, and a timer killed in the
-    // meantime ticks no more.
-    for (const std::uintptr_t id : ticks) {
-        if (m_timers.count(id) && !m_ending)
-            m_dialog.OnTimer(id);
-    }
-    if (std::exchange(m_heldClose, false) && !m_ending)
-        m_dialog.OnClose();
-}
-
 void QtDialogWindow::MoveWindow(int id, int x, int y, int cx, int cy, bool repaint) {
     QWidget* w = Control(id);
     if (!w)
@@ -821,34 +510,6 @@ int QtDialogWindow::GetCheckedRadioButton(int first, int last) const {
     return 0;
 }
 
-void QtDialogWindow::SetTimer(std::uintptr_t id, unsigned elapseMs) {
-    KillTimer(id);
-    const int qtId = startTimer(static_cast<int>(elapseMs));
-    if (qtId)
-        m_timers[id] = qtId;
-}
-
-void QtDialogWindow::KillTimer(std::uintptr_t id) {
-    const auto it = m_timers.find(id);
-    if (it == m_timers.end())
-        return;
-    QObject::killTimer(it->second);
-    m_timers.erase(it);
-}
-
-void QtDialogWindow::timerEvent(QTimerEvent* event) {
-    for (const auto& [id, qtId] : m_timers) {
-        if (qtId == event->timerId()) {
-            if (g_holdDepth > 0)
-                m_heldTicks.insert(id);
-            else
-                m_dialog.OnTimer(id);
-            return;
-        }
-    }
-    QDialog::timerEvent(event);
-}
-
 int QtDialogWindow::GetMenuItemID(int position) const {
     if (position < 0 || position >= static_cast<int>(m_menuItems.size()))
         return -1;
@@ -868,11 +529,6 @@ void QtDialogWindow::ModifyMenu(int commandId, const std::u16string& text) {
 void QtDialogWindow::DrawMenuBar() {
     if (m_menuBar)
         m_menuBar->update();
-}
-
-void QtDialogWindow::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    AskToClose();
 }
 
 void QtDialogWindow::reject() {

@@ -11,59 +11,14 @@
 
 #include "platform/backend.h"
 #include "platform/dialog.h"
+#include "platform/qt/qt_controls.h"
 #include "platform/templates.h"
 
 class QAction;
-
 class QRadioButton;
-
-class QPainter;
-class QStyle;
+class QVBoxLayout;
 
 namespace platform::qt {
-
-// The style the push buttons and radio buttons of dialogs and boxes wear:
-// radio circles and focus rings a player sees under any palette.
-QStyle* SharedControlStyle();
-
-class QtDialogWindow;
-
-// The client area below the menu bar; the dialog paints it.
-class ClientArea : public QWidget {
-public:
-    ClientArea(QtDialogWindow& window, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QtDialogWindow& m_window;
-};
-
-// A button whose face its owner paints, and which reports clicks and
-// double-clicks as commands.
-class OwnerDrawButton : public QWidget {
-public:
-    OwnerDrawButton(QtDialogWindow& window, int id, QWidget* parent);
-    int Id() const { return m_id; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    // The face as the owner draws it.
-    void PaintFace(QPainter& painter);
-    QtDialogWindow& m_window;
-    int m_id;
-    bool m_pressed = false;
-};
 
 class QtDialogWindow : public QDialog, public NativeWindow {
 public:
@@ -150,9 +105,17 @@ protected:
     void reject() override;
 
 private:
+    void SetUpFrame(const DialogTemplate& tmpl, bool owned);
+    void AddMenuBar(int menuId, QVBoxLayout& layout);
+    QSize ClientSize(const DialogTemplate& tmpl, bool owned);
     void BuildMenu(const MenuTemplate& menu);
     void BuildControls(const DialogTemplate& tmpl);
+    QWidget* MakeControl(const ControlTemplate& c, bool inRadioGroup);
+    QWidget* MakePushButton(const ControlTemplate& c);
+    QWidget* MakeRadioButton(const ControlTemplate& c, bool inRadioGroup);
     QRect DialogUnitsToPixels(int x, int y, int cx, int cy) const;
+    // Every window open now, for what a wait's end delivers.
+    static std::set<QtDialogWindow*>& OpenWindows();
     // Asks the dialog whether to close, now or once the wait is over.
     void AskToClose();
     // Delivers the ticks and the close request held back during a wait.

@@ -6,20 +6,14 @@
 #include <QRect>
 #include <QRgb>
 #include <algorithm>
-#include <cmath>
 #include <map>
 
-inline double Luminance(QRgb c) {
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
+#include "platform/qt/colour_contrast.h"
+
+using platform::qt::Luminance;
 
 inline double Contrast(QRgb a, QRgb b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return platform::qt::ContrastRatio(a, b);
 }
 
 // The contrast of the text inside `box` of `image`: the colour most of the
