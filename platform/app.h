@@ -1,5 +1,7 @@
 // The application object's side of the window layer: its name, the profile
-// key, the main window, message boxes, and the clocks.
+// key, the main window, message boxes, and the clocks. Most free functions
+// here hand their call to the current backend (backend.h), which says what
+// they do.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +27,6 @@ public:
     // The application name: the executable's file name without its extension.
     const std::u16string& AppName() const { return m_appName; }
     void SetAppName(std::u16string name) { m_appName = std::move(name); }
-    // Records the shell identity; there is nothing to register it with here.
     // Names the organisation under which the profile is kept.
     void SetRegistryKey(std::u16string key) { m_registryKey = std::move(key); }
     const std::u16string& RegistryKey() const { return m_registryKey; }
@@ -70,12 +71,12 @@ std::size_t ExtensionDot(const std::u16string& path);
 // Yes or No, and the exclamation mark otherwise.
 int AfxMessageBox(const std::u16string& text, unsigned style);
 
-// The full path of the program's executable.
+// The backend's ModuleFileName.
 std::u16string GetModuleFileName();
 
 std::uint64_t GetTickCount64();
 std::int64_t Time();
-// Waits until the tick count reaches `tick`, taking no input meanwhile.
+// The backend's WaitUntilTick: input given meanwhile waits, or is dropped.
 void WaitUntilTick(std::uint64_t tick);
 // Shows the wait cursor, and drops input, for as long as it lives.
 class CWaitCursor {

@@ -81,7 +81,6 @@ public:
     // The backend attaches its window while the dialog runs.
     void Attach(NativeWindow* window) { m_window = window; }
     NativeWindow* Window() const { return m_window; }
-    Dialog* Parent() const { return m_parent; }
 
 protected:
     // The command table of a derived class: true when it served the command.

@@ -79,6 +79,8 @@ public:
     // --- Handlers ---
     bool OnInitDialog() override;
     void OnPaint(platform::Canvas& dc) override;
+    // The icon a minimised window is dragged by. No backend of ours asks
+    // for it; it stays as the window's answer for one that does.
     platform::Icon OnQueryDragIcon() override;
     void OnDestroy() override;
     void OnDrawItem(int nIDCtl, platform::DrawItemStruct& item) override;
@@ -90,6 +92,9 @@ public:
     void OnSettings();
     void OnAboutBox();
     void OnShowHelp();
+    // The window menu's About item. Desktops give our windows no window menu
+    // of their own to add it to, so only About on the menu bar reaches the
+    // box today; the handler stays for a backend whose window menu does.
     void OnSysCommand(unsigned nID, std::intptr_t lParam) override;
     // Arrow keys in play: the tile beside the gap slides into it.
     bool OnKeyDown(unsigned vk) override;

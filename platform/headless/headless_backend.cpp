@@ -69,7 +69,6 @@ HeadlessWindow::HeadlessWindow(HeadlessBackend& backend, Dialog& dialog, const D
             m_menu.emplace_back(item.text, item.popup.empty() ? item.id : 0);
     }
     m_clientRect = Rect{0, 0, tmpl.cx * kBaseX / 4, tmpl.cy * kBaseY / 8};
-    m_windowRect = Rect{0, 0, m_clientRect.right + kFrameWidth, m_clientRect.bottom + kFrameHeight};
     dialog.Attach(this);
 }
 
@@ -121,9 +120,7 @@ void HeadlessWindow::EndDialog(int result) {
 void HeadlessWindow::SetWindowPos(int x, int y, int cx, int cy) {
     m_backend.Log("SetWindowPos " + std::to_string(x) + " " + std::to_string(y) + " " +
                   std::to_string(cx) + " " + std::to_string(cy));
-    m_windowRect = Rect{x, y, x + cx, y + cy};
     m_clientRect = Rect{0, 0, std::max(0, cx - kFrameWidth), std::max(0, cy - kFrameHeight)};
-    m_visible = true;
 }
 
 void HeadlessWindow::SetIcon(const Icon& icon, bool big) {

@@ -35,8 +35,6 @@ public:
     // Delivers a posted close request, as the modal loop would.
     bool DeliverPostedClose();
     const ControlState* Control(int id) const;
-    Rect WindowRect() const { return m_windowRect; }
-    bool Visible() const { return m_visible; }
     void SetIconic(bool iconic) { m_iconic = iconic; }
     Icon BigIcon() const { return m_bigIcon; }
     Icon SmallIcon() const { return m_smallIcon; }
@@ -86,11 +84,9 @@ private:
     std::map<int, bool> m_checked;
     std::vector<std::pair<std::u16string, int>> m_menu;  // top-level items
     std::map<std::uintptr_t, Timer> m_timers;
-    Rect m_windowRect;
     Rect m_clientRect;
     Icon m_bigIcon;
     Icon m_smallIcon;
-    bool m_visible = false;
     bool m_iconic = false;
     bool m_ended = false;
     bool m_closePosted = false;
