@@ -92,26 +92,29 @@ std::string Describe(const Event& e) {
     return out.str();
 }
 
+// What a random event draws from: every command (the likely ones more
+// often, and IDs nothing answers), window-menu commands, box answers.
+constexpr int kCommands[] = {ID_START_PUZZLE,
+                             ID_START_PUZZLE,
+                             ID_START_PUZZLE,
+                             ID_SETTINGS,
+                             ID_CHECK_FOR_WORD,
+                             ID_CHECK_FOR_WORD,
+                             IDM_ABOUTBOX,
+                             ID_SHOW_HELP,
+                             ID_EXIT,
+                             ID_CLOCK,
+                             ID_HELP,
+                             IDOK,
+                             IDCANCEL,
+                             0,
+                             40000};
+constexpr int kSysCommands[] = {16, 17, 31, 15, 32, 0xF020, 0xF060};
+constexpr int kAnswers[] = {IDYES, IDNO, IDOK};
+
 std::vector<Event> RandomEvents(std::uint64_t seed, std::size_t count) {
     std::mt19937_64 rng(seed);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const int commands[] = {ID_START_PUZZLE,
-                            ID_START_PUZZLE,
-                            ID_START_PUZZLE,
-                            ID_SETTINGS,
-                            ID_CHECK_FOR_WORD,
-                            ID_CHECK_FOR_WORD,
-                            IDM_ABOUTBOX,
-                            ID_SHOW_HELP,
-                            ID_EXIT,
-                            ID_CLOCK,
-                            ID_HELP,
-                            IDOK,
-                            IDCANCEL,
-                            0,
-                            40000};
-    const int sysCommands[] = {16, 17, 31, 15, 32, 0xF020, 0xF060};
-    const int answers[] = {IDYES, IDNO, IDOK};
     std::vector<Event> events;
     events.reserve(count);
     while (events.size() < count) {
@@ -119,7 +122,8 @@ std::vector<Event> RandomEvents(std::uint64_t seed, std::size_t count) {
         const int roll = pick(0, 999);
         if (roll < 250) {
             e.kind = Kind::Click;
-            e.value = pick(1049, 1086);
+            // Every tile, and the IDs just beside them.
+            e.value = pick(IDC_FIRST_TILE - 1, IDC_LAST_TILE + 2);
             // A double-click: the click's notification, then the double-click's.
             if (roll >= 180) {
                 events.push_back(e);
@@ -130,12 +134,12 @@ std::vector<Event> RandomEvents(std::uint64_t seed, std::size_t count) {
             e.value = pick(1, 40);
         } else if (roll < 740) {
             e.kind = Kind::Command;
-            e.value = commands[pick(0, std::size(commands) - 1)];
+            e.value = kCommands[pick(0, std::size(kCommands) - 1)];
             e.radio = pick(IDC_SIZE4, IDC_SIZE6);
             e.dialogEnd = pick(0, 5) < 4 ? 0 : pick(1, 2);
         } else if (roll < 750) {
             e.kind = Kind::SysCommand;
-            e.value = sysCommands[pick(0, std::size(sysCommands) - 1)];
+            e.value = kSysCommands[pick(0, std::size(kSysCommands) - 1)];
         } else if (roll < 755) {
             e.kind = Kind::Close;
         } else if (roll < 760) {
@@ -154,7 +158,7 @@ std::vector<Event> RandomEvents(std::uint64_t seed, std::size_t count) {
             e.value = pick(0, 1);
         }
         for (int k = pick(0, 3); k > 0; --k)
-            e.answers.push_back(answers[pick(0, 2)]);
+            e.answers.push_back(kAnswers[pick(0, 2)]);
         events.push_back(e);
     }
     events.resize(count);
