@@ -14,8 +14,8 @@ struct CTavolkDlgProbe {
     }
     // Row r of the tiles at home takes the letters of rows[r].
     static void LayOut(CTavolkDlg& d, const std::vector<std::u16string>& rows) {
-        std::u16string words[6];
-        for (std::size_t r = 0; r < rows.size() && r < 6; ++r)
+        std::u16string words[tavolk::kTableSize];
+        for (std::size_t r = 0; r < rows.size() && r < std::size(words); ++r)
             words[r] = rows[r];
         d.m_board.LayOut(words);
     }
@@ -27,9 +27,5 @@ struct CTavolkDlgProbe {
             rows.emplace_back(tavolk::Greeting(d.Size(), r));
         rows[0][0] = u'X';
         LayOut(d, rows);
-    }
-    static void SetSize(CTavolkDlg& d, int n) {
-        d.m_nSize = n;
-        d.m_nTileSize = 480 / n;
     }
 };

@@ -60,9 +60,10 @@ HeadlessWindow::HeadlessWindow(HeadlessBackend& backend, Dialog& dialog, const D
     for (const ControlTemplate& c : tmpl.controls) {
         if (c.id == -1)
             continue;
-        m_controls[c.id] = ControlState{Rect{c.x * kBaseX / 4, c.y * kBaseY / 8,
-                                             (c.x + c.cx) * kBaseX / 4, (c.y + c.cy) * kBaseY / 8},
-                                        (c.style & WS_VISIBLE) != 0};
+        ControlState& control = m_controls[c.id];
+        control.rect = Rect{c.x * kBaseX / 4, c.y * kBaseY / 8, (c.x + c.cx) * kBaseX / 4,
+                            (c.y + c.cy) * kBaseY / 8};
+        control.visible = (c.style & WS_VISIBLE) != 0;
     }
     if (const MenuTemplate* menu = tmpl.menuId ? FindMenuTemplate(tmpl.menuId) : nullptr) {
         for (const MenuItemTemplate& item : menu->items)
@@ -105,6 +106,7 @@ void HeadlessWindow::Paint(int id) {
     const ControlState* c = Control(id);
     if (!c || !c->visible)
         return;
+    m_controls[id].shown = c->rect;
     const Rect rc{0, 0, c->rect.Width(), c->rect.Height()};
     canvas.FillRect(rc, m_dialog.OnCtlColor(canvas, id, CtlColor::Button));
     DrawItemStruct item{id, &canvas, rc};
@@ -346,6 +348,8 @@ void HeadlessBackend::WaitUntilTick(std::uint64_t tick) {
     if (tick <= m_tick)
         return;
     Log("Wait " + std::to_string(tick - m_tick));
+    if (m_atEveryWait)
+        m_atEveryWait();
     if (auto input = std::exchange(m_duringWait, {})) {
         ++m_holdDepth;
         input();

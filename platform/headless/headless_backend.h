@@ -21,6 +21,9 @@ class HeadlessBackend;
 struct ControlState {
     Rect rect;
     bool visible = false;
+    // Where the screen shows the control: its place when it was last
+    // painted, which it keeps on screen until it is painted again.
+    Rect shown;
 };
 
 class HeadlessWindow : public NativeWindow {
@@ -146,6 +149,9 @@ public:
     // Runs once, from inside the next wait of a slide, as input that arrives
     // while the tiles move.
     void DuringNextWait(std::function<void()> input) { m_duringWait = std::move(input); }
+    // Runs at the start of every wait, to look at what the screen shows
+    // while the program waits; none when empty.
+    void AtEveryWait(std::function<void()> look) { m_atEveryWait = std::move(look); }
     // Whether `window` takes input now: not while the game is busy or waits
     // inside a handler, nor under a box or another modal window.
     bool TakesInput(const HeadlessWindow& window) const;
@@ -190,6 +196,7 @@ private:
     int m_busyDepth = 0;
     int m_boxDepth = 0;
     std::function<void()> m_duringWait;
+    std::function<void()> m_atEveryWait;
     std::deque<std::function<void(Dialog&)>> m_steps;
     std::deque<std::pair<int, std::function<void()>>> m_answers;
     std::map<std::u16string, int> m_profile;

@@ -83,8 +83,7 @@ TEST_F(GameTest, ResetShowsTheGreetingOverAnyBoard) {
 
 TEST_F(GameTest, SmallerBoardKeepsTheRowsItDoesNotUse) {
     CTavolkDlg& d = Open(6);
-    CTavolkDlgProbe::SetSize(d, 4);
-    d.ResetBoard();
+    ChooseSize(4);
     EXPECT_EQ(BoardText(), "LETS/HAVE/SOME/FUN./");
     EXPECT_EQ(d.Solution(4), u"PUZZLE");
     EXPECT_EQ(d.Solution(5), u"WORDS ");

@@ -85,6 +85,15 @@ protected:
         return *dlg;
     }
 
+    // Chooses board size `n` in the size dialog, as a player does.
+    void ChooseSize(int n) {
+        backend.QueueModalStep([n](platform::Dialog& d) {
+            d.CheckRadioButton(IDC_SIZE4, IDC_SIZE6, IDC_SIZE4 + n - CTavolkDlg::kMinSize);
+            d.OnCommand(platform::MakeWParam(platform::IDOK, 0), 0);
+        });
+        Command(ID_SETTINGS);
+    }
+
     // The board as the tiles show it, row by row; the empty cell is '.'.
     std::string BoardText() const {
         std::string text;
@@ -123,7 +132,7 @@ protected:
         if (solution.empty())
             solution = rows;
         dlg->ResetBoard();
-        std::u16string words[6];
+        std::u16string words[tavolk::kTableSize];
         for (int r = 0; r < dlg->Size(); ++r) {
             words[r] = rows[r];
             CTavolkDlgProbe::SetSolution(*dlg, r, solution[r]);

@@ -6,7 +6,6 @@
 #include "engine/random_source.h"
 #include "platform/app.h"
 #include "tests/behaviour/fixture.h"
-#include "tests/model_board.h"
 
 namespace {
 
@@ -15,7 +14,8 @@ using platform::headless::HeadlessBackend;
 struct Scramble {
     std::vector<std::u16string> words;
     std::string board;
-    std::vector<std::string> moves;
+    // The virtual time the scramble took.
+    std::uint64_t tookMs = 0;
 };
 
 class PuzzleTest : public GameTest {
@@ -23,81 +23,102 @@ protected:
     Scramble Start(int size, std::int64_t clock) {
         Open(size);
         backend.SetCalendarTime(clock);
-        backend.ClearLog();
+        const std::uint64_t start = platform::GetTickCount64();
         StartPuzzle();
         Scramble s;
+        s.tookMs = platform::GetTickCount64() - start;
         for (int r = 0; r < size; ++r)
             s.words.push_back(dlg->Solution(r));
         s.board = BoardText();
-        // The moves after the reset's own, which ends with its invalidation.
-        bool reset = false;
-        for (const std::string& line : backend.LogLines()) {
-            if (reset && line.rfind("MoveWindow", 0) == 0)
-                s.moves.push_back(line);
-            reset = reset || line.rfind("InvalidateRect", 0) == 0;
-        }
         return s;
     }
 };
 
-class PuzzleBySizeTest : public PuzzleTest, public ::testing::WithParamInterface<int> {};
+// The puzzle a clock gives: its words, one a row, and the board its
+// scramble leaves ("." the gap). The same clock has always given the same
+// puzzle; a change in the draw or in the scramble changes these.
+struct ClockCase {
+    int n;
+    std::int64_t clock;
+    std::vector<std::u16string> words;
+    std::string board;
+};
 
-TEST_P(PuzzleBySizeTest, ScrambleIsTheOneTheClockDetermines) {
-    const int n = GetParam();
-    for (const std::int64_t clock :
-         {1800000000LL, 1800000001LL, 1234567890LL, 0LL, 4294967296LL + 7}) {
-        SCOPED_TRACE("clock " + std::to_string(clock));
-        const Scramble s = Start(n, clock);
-
-        // Words: one draw per row from a generator seeded with the clock.
-        tavolk::RandomSource words;
-        words.Seed(static_cast<std::uint32_t>(clock));
-        for (int r = 0; r < n; ++r) {
-            const int k = r < n - 1 ? n - 3 : n - 4;
-            const std::u16string expected =
-                dlg->WordAt(k, words.RandomInt(dlg->Words().Count(k) - 1));
-            EXPECT_EQ(s.words[r], expected);
-            EXPECT_EQ(s.words[r].size(), static_cast<std::size_t>(r < n - 1 ? n : n - 1));
-            EXPECT_TRUE(dlg->IsWord(s.words[r]));
-        }
-
-        // The board: 12 * N rounds of a column slide and a row slide.
-        tavolk::RandomSource scramble;
-        scramble.Seed(static_cast<std::uint32_t>(clock));
-        ModelBoard model(n);
-        for (int round = 0; round < 12 * n; ++round) {
-            model.SlideToward(scramble.RandomInt(n - 1), model.ec);
-            model.SlideToward(model.er, scramble.RandomInt(n - 1));
-        }
-        std::string board;
-        for (int r = 0; r < n; ++r) {
-            for (int c = 0; c < n; ++c) {
-                const int tile = model.cell[r][c];
-                board += tile < 0
-                             ? '.'
-                             : static_cast<char>(
-                                   s.words[tile / tavolk::kTableSize][tile % tavolk::kTableSize]);
-            }
-            board += '/';
-        }
-        EXPECT_EQ(s.board, board);
-        ASSERT_EQ(s.moves.size(), model.moved.size());
-        for (std::size_t i = 0; i < s.moves.size(); ++i)
-            EXPECT_EQ(
-                s.moves[i].substr(0, 16),
-                "MoveWindow " +
-                    std::to_string(CTavolkDlg::TileId({model.moved[i] / tavolk::kTableSize,
-                                                       model.moved[i] % tavolk::kTableSize})) +
-                    " ");
-
-        EXPECT_EQ(dlg->m_bRunning, 1);
-        EXPECT_EQ(BoardFault(), "");
-        // 24 * N slides of 30 ms each, and an invalidation per round after the reset's.
-        EXPECT_EQ(backend.LogLines("Wait ").size(), 24u * n);
-        EXPECT_EQ(backend.LogLines("Wait 30").size(), 24u * n);
-        EXPECT_EQ(backend.LogLines("InvalidateRect").size(), 12u * n + 1);
-    }
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << c.n << " x " << c.n << " at " << c.clock;
 }
+
+const ClockCase kClockCases[] = {
+    {4, 1800000000LL, {u"OMIT", u"BEYS", u"SLIT", u"FRO"}, "ERIT/.OIL/FMTY/SBOS/"},
+    {4, 1800000001LL, {u"CONK", u"NIBS", u"LIES", u"NAH"}, "BNOI/CNSE/IHN./LKAS/"},
+    {4, 1234567890LL, {u"GOON", u"JUDO", u"MOTS", u"NOT"}, "OJTD/UON./TONS/OGMO/"},
+    {4, 0LL, {u"BAAS", u"FURY", u"EYES", u"PIT"}, "BSSE/IAAY/TUP./YFER/"},
+    {4, 4294967303LL, {u"DUDE", u"JEEP", u"SUMS", u"YOB"}, "SEU./JDED/OMSU/YBEP/"},
+    {5,
+     1800000000LL,
+     {u"PANTS", u"BEECH", u"SMOCK", u"FILES", u"ROMP"},
+     "EOELH/MCNS./BKTRS/OCEPF/AISPM/"},
+    {5,
+     1800000001LL,
+     {u"CHORE", u"OCKER", u"LINES", u"NAPES", u"ROOT"},
+     "KRHCR/RCNNE/OPIEO/ASSET/LO.OE/"},
+    {5,
+     1234567890LL,
+     {u"GAUGE", u"JIBES", u"NAVEL", u"OCTET", u"FOOD"},
+     "EAUEE/VGSJE/TICGA/.FOLO/NOTBD/"},
+    {5, 0LL, {u"ATONE", u"FLASK", u"EASED", u"RATER", u"WENS"}, "FLSNS/AWEDR/KESAT/ERAEE/.AOTN/"},
+    {5,
+     4294967303LL,
+     {u"DIRER", u"INFIX", u"STEWS", u"WORMY", u"HUED"},
+     "EIDII/RN.YF/SEWER/WRHUX/TOMDS/"},
+    {6,
+     1800000000LL,
+     {u"PARERS", u"BEDAUB", u"SKIVER", u"FAKIRS", u"ROPERS", u"FONTS"},
+     "EIERUR/AFARB./KNRVES/OSISSA/EDKFRR/OPTPBS/"},
+    {6,
+     1800000001LL,
+     {u"CHILLY", u"ODORED", u"LEPERS", u"NACHOS", u"ROTUND", u"ERECT"},
+     "HHDCTE/CLPRES/OROAIL/OERUTS/NDNE.Y/LOCERD/"},
+    {6,
+     1234567890LL,
+     {u"FUSSES", u"INVEST", u"NAPPED", u"OFFERS", u"FACTOR", u"BAYED"},
+     "OENAVN/IFSD.T/FUSEPS/FEDSSR/PFEOTE/CBAARY/"},
+    {6,
+     0LL,
+     {u"ATAXIA", u"FESSED", u"DRUIDS", u"RAMIFY", u"VERGED", u"BUNTS"},
+     "UDFEDY/FMESDS/AXDUAS/RARIEI/T.ESBG/RAVINT/"},
+    {6,
+     4294967303LL,
+     {u"DEMARK", u"IMPALE", u"SPYING", u"WINDOW", u"HEMMER", u"LOOTS"},
+     "AYMGNR/PMMPMA/ESDESR/DIW.EK/IELOTL/WHOOIN/"},
+};
+
+class PuzzleByClockTest : public PuzzleTest, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(PuzzleByClockTest, TheClockGivesItsPuzzle) {
+    const ClockCase& c = GetParam();
+    const int n = c.n;
+    const Scramble s = Start(n, c.clock);
+    EXPECT_EQ(s.words, c.words);
+    EXPECT_EQ(s.board, c.board);
+    // Rows of N letters from the lists, the last one a letter short.
+    for (int r = 0; r < n; ++r) {
+        EXPECT_EQ(s.words[r].size(), static_cast<std::size_t>(r < n - 1 ? n : n - 1));
+        EXPECT_TRUE(dlg->IsWord(s.words[r])) << r;
+    }
+    EXPECT_EQ(dlg->m_bRunning, 1);
+    EXPECT_EQ(BoardFault(), "");
+    // 12 * N rounds of two slides, 30 ms each.
+    EXPECT_EQ(s.tookMs, 24u * n * 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, PuzzleByClockTest, ::testing::ValuesIn(kClockCases),
+                         [](const auto& info) {
+                             return "Size" + std::to_string(info.param.n) + "At" +
+                                    std::to_string(info.param.clock);
+                         });
+
+class PuzzleBySizeTest : public PuzzleTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PuzzleBySizeTest, SameClockSamePuzzle) {
     const int n = GetParam();
@@ -106,33 +127,43 @@ TEST_P(PuzzleBySizeTest, SameClockSamePuzzle) {
     const Scramble c = Start(n, 1800000002);
     EXPECT_EQ(a.words, b.words);
     EXPECT_EQ(a.board, b.board);
-    EXPECT_EQ(a.moves, b.moves);
-    EXPECT_NE(a.moves, c.moves);
+    EXPECT_NE(a.board, c.board);
+}
+
+// While the scramble runs, every frame the player sees is the board as it
+// stands: each slide's tiles are moved and painted before the next slide,
+// and each slide shows for 30 ms.
+TEST_P(PuzzleBySizeTest, EverySlideOfTheScrambleShowsAsItIsMade) {
+    const int n = GetParam();
+    Open(n);
+    const int t = dlg->TileSize();
+    int frames = 0;
+    std::uint64_t last = 0;
+    std::vector<std::uint64_t> gaps;
+    backend.AtEveryWait([&] {
+        ++frames;
+        const std::uint64_t now = platform::GetTickCount64();
+        if (frames > 1)
+            gaps.push_back(now - last);
+        last = now;
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c) {
+                if (tavolk::Cell{r, c} == dlg->Board().Empty())
+                    continue;
+                const int id = TileAt(r, c);
+                const platform::Rect cell{c * t, r * t, (c + 1) * t, (r + 1) * t};
+                ASSERT_EQ(window->Control(id)->shown, cell)
+                    << "frame " << frames << ": tile " << id << " at " << r << "," << c;
+            }
+    });
+    StartPuzzle();
+    backend.AtEveryWait({});
+    EXPECT_EQ(frames, 24 * n);
+    EXPECT_EQ(gaps, std::vector<std::uint64_t>(24 * n - 1, 30u));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PuzzleBySizeTest, ::testing::Values(4, 5, 6),
                          [](const auto& info) { return "Size" + std::to_string(info.param); });
-
-// Each moved tile is moved and painted before the next one moves.
-TEST_F(PuzzleTest, EveryMovedTileIsPaintedBeforeTheNextMoves) {
-    Start(5, 1800000000);
-    const auto& log = backend.LogLines();
-    // The scramble's moves follow the reset, which ends with its invalidation.
-    std::size_t i = 0;
-    while (i < log.size() && log[i].rfind("InvalidateRect", 0) != 0)
-        ++i;
-    int checked = 0;
-    for (; i < log.size(); ++i) {
-        if (log[i].rfind("MoveWindow", 0) != 0)
-            continue;
-        const std::string id = log[i].substr(11, 4);
-        ASSERT_LT(i + 2, log.size());
-        EXPECT_EQ(log[i + 1], "UpdateWindow " + id);
-        EXPECT_EQ(log[i + 2].rfind("Draw " + id + " FillRect", 0), 0u) << log[i + 2];
-        ++checked;
-    }
-    EXPECT_GT(checked, 0);
-}
 
 struct SlideCase {
     const char* name;
@@ -220,7 +251,7 @@ TEST_F(GameTest, WithoutItsWordListsNoPuzzleStarts) {
     EXPECT_TRUE(backend.LogLines("SetTimer").empty());
     EXPECT_EQ(window->MenuText(0), u"Start Puzzle");
     // The other sizes draw from other lists and still work.
-    CTavolkDlgProbe::SetSize(*dlg, 6);
+    ChooseSize(6);
     StartPuzzle();
     EXPECT_EQ(dlg->m_bRunning, 1);
 }

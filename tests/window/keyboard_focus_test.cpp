@@ -130,7 +130,9 @@ TEST_F(FocusTest, FocusBandStandsOutOnEveryFace) {
     constexpr int kBand = 3;
     for (const int n : {4, 5, 6}) {
         SCOPED_TRACE(n);
-        CTavolkDlgProbe::SetSize(*dlg, n);
+        backend.Close(*dlg);
+        StoreSize(n);
+        Open();
         Press(Qt::Key_Tab);  // the keyboard is in use
         // Every letter on a tile: the tile at (0, 0) shows each in turn.
         for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
@@ -143,10 +145,6 @@ TEST_F(FocusTest, FocusBandStandsOutOnEveryFace) {
             tile->setFocus(Qt::TabFocusReason);
             ASSERT_TRUE(tile->hasFocus());
             const QImage marked = Face(tile).convertToFormat(QImage::Format_RGB32);
-            if (letter == u'A') {
-                plain.save(QString("/tmp/plain%1.png").arg(n));
-                marked.save(QString("/tmp/marked%1.png").arg(n));
-            }
             ASSERT_EQ(plain.size(), marked.size());
             double weakest = 100;
             for (int y = 0; y < plain.height(); ++y)
