@@ -74,11 +74,20 @@ TEST_F(GameTest, ResetShowsTheGreetingOverAnyBoard) {
     EXPECT_EQ(d.Solution(0), u"LETS");
     EXPECT_EQ(BoardFault(), "");
     EXPECT_EQ(backend.LogLines("InvalidateRect").size(), 1u);
-    // Every button on the board was drawn once it stood in its cell.
-    for (int id : {CTavolkDlg::TileId({0, 0}), CTavolkDlg::TileId({0, 3}),
-                   CTavolkDlg::TileId({2, 3}), CTavolkDlg::TileId({3, 2})})
-        EXPECT_FALSE(backend.LogLines("Draw " + std::to_string(id)).empty()) << id;
-    EXPECT_TRUE(backend.LogLines("ShowWindow 1071 1").empty());
+    // What the screen shows: every tile on the board painted in its cell,
+    // and no button where the gap is.
+    const int t = d.TileSize();
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const auto* button = window->Control(CTavolkDlg::TileId({r, c}));
+            if (r == 3 && c == 3) {
+                EXPECT_FALSE(button->visible);
+                continue;
+            }
+            EXPECT_TRUE(button->visible) << r << "," << c;
+            EXPECT_EQ(button->shown, (platform::Rect{c * t, r * t, (c + 1) * t, (r + 1) * t}))
+                << r << "," << c;
+        }
 }
 
 TEST_F(GameTest, SmallerBoardKeepsTheRowsItDoesNotUse) {

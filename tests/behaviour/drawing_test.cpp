@@ -61,18 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DrawingTest, FacesFollowTheRecordsLetter) {
     CTavolkDlg& d = Open(4);
-    const std::u16string words[6] = {u"AZTS", u"HAVE", u"SOME", u"FUN"};
+    const std::u16string words[tavolk::kTableSize] = {u"AZTS", u"HAVE", u"SOME", u"FUN"};
     CTavolkDlgProbe::Board(d).LayOut(words);
     EXPECT_EQ(PaintOf(CTavolkDlg::TileId({0, 0})).back(),
               "Draw " + std::to_string(CTavolkDlg::TileId({0, 0})) +
                   " StretchBlt 1 1 118 118 from 0 0 68 68");
     EXPECT_EQ(PaintOf(CTavolkDlg::TileId({0, 1})).back(),
-              "Draw 1051 StretchBlt 1 1 118 118 from 1700 0 68 68");
+              "Draw " + std::to_string(CTavolkDlg::TileId({0, 1})) +
+                  " StretchBlt 1 1 118 118 from 1700 0 68 68");
 }
 
 TEST_F(DrawingTest, NothingIsDrawnOutsideTheTileIds) {
     CTavolkDlg& d = Open(6);
-    for (int id : {0, 1049, 1085, 2000, -1}) {
+    for (int id : {0, IDC_FIRST_TILE - 1, IDC_LAST_TILE + 1, 2000, -1}) {
         CountingCanvas canvas;
         platform::DrawItemStruct item{id, &canvas, {0, 0, 80, 80}};
         d.OnDrawItem(id, item);
@@ -88,12 +89,13 @@ TEST_F(DrawingTest, NothingIsDrawnOutsideTheTileIds) {
 TEST_F(DrawingTest, LetterOutsideTheAlphabetLeavesTheTileBlack) {
     CTavolkDlg& d = Open(4);
     for (std::uint32_t letter : {0u, u'@' + 0u, u'[' + 0u, u'a' + 0u, u' ' + 0u, 0x100u + 'A'}) {
-        std::u16string words[6] = {u"LETS", u"HAVE", u"SOME", u"FUN"};
+        std::u16string words[tavolk::kTableSize] = {u"LETS", u"HAVE", u"SOME", u"FUN"};
         words[1][1] = static_cast<char16_t>(letter);
         CTavolkDlgProbe::Board(d).LayOut(words);
         const auto draws = PaintOf(CTavolkDlg::TileId({1, 1}));
         ASSERT_EQ(draws.size(), 1u) << letter;
-        EXPECT_EQ(draws[0], "Draw 1057 FillRect 0 0 120 120 rgb 0 0 0");
+        EXPECT_EQ(draws[0], "Draw " + std::to_string(CTavolkDlg::TileId({1, 1})) +
+                                " FillRect 0 0 120 120 rgb 0 0 0");
     }
 }
 

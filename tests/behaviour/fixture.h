@@ -28,9 +28,9 @@ inline std::string BoardFault(const CTavolkDlg& d, const platform::headless::Hea
     const tavolk::TileSlot& empty = b.Record({n - 1, n - 1});
     if (empty.bound || (empty.nRow >= 0 && empty.nRow < n))
         return "the empty cell's record can be found";
-    int seen[6][6] = {};
-    for (int i = 0; i < 6; ++i) {
-        for (int j = 0; j < 6; ++j) {
+    int seen[tavolk::kTableSize][tavolk::kTableSize] = {};
+    for (int i = 0; i < tavolk::kTableSize; ++i) {
+        for (int j = 0; j < tavolk::kTableSize; ++j) {
             if (i == 5 && j == 5)
                 continue;
             const int id = CTavolkDlg::TileId({i, j});

@@ -386,7 +386,7 @@ TEST_F(PlayTest, TheClockGoesOnWhileABoxIsOpen) {
 TEST_F(PlayTest, MenuCommandsWithoutAnActionDoNothing) {
     Play(kUnsolved);
     backend.ClearLog();
-    for (const int id : {ID_CLOCK, 0, 1049, 1085 + 1, 40000})
+    for (const int id : {ID_CLOCK, 0, IDC_FIRST_TILE - 1, ID_START_PUZZLE + 1, 40000})
         Command(id);
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(Now(), State::Playing);

@@ -165,6 +165,12 @@ TEST_P(PuzzleBySizeTest, EverySlideOfTheScrambleShowsAsItIsMade) {
 INSTANTIATE_TEST_SUITE_P(Sizes, PuzzleBySizeTest, ::testing::Values(4, 5, 6),
                          [](const auto& info) { return "Size" + std::to_string(info.param); });
 
+// The log line of tile record `record` moved to (x, y) on a 4 x 4 board.
+std::string Moved(tavolk::Cell record, int x, int y) {
+    return "MoveWindow " + std::to_string(CTavolkDlg::TileId(record)) + " " + std::to_string(x) +
+           " " + std::to_string(y) + " 120 120 repaint=1";
+}
+
 struct SlideCase {
     const char* name;
     std::vector<std::pair<int, int>> setup;  // slides made first
@@ -195,30 +201,25 @@ TEST_P(SlideTest, TilesMoveOneCellEachNearestFirst) {
     EXPECT_EQ(BoardFault(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SlideTest,
-                         ::testing::Values(SlideCase{"AlongTheRow",
-                                                     {},
-                                                     {3, 1},
-                                                     {"MoveWindow 1070 360 360 120 120 repaint=1",
-                                                      "MoveWindow 1069 240 360 120 120 repaint=1"},
-                                                     {3, 1}},
-                                           SlideCase{"UpTheColumn",
-                                                     {{1, 3}, {1, 2}},
-                                                     {3, 2},
-                                                     {"MoveWindow 1064 240 120 120 120 repaint=1",
-                                                      "MoveWindow 1070 240 240 120 120 repaint=1"},
-                                                     {3, 2}},
-                                           SlideCase{"WholeRowTowardsTheRight",
-                                                     {{3, 0}},
-                                                     {3, 3},
-                                                     {"MoveWindow 1068 0 360 120 120 repaint=1",
-                                                      "MoveWindow 1069 120 360 120 120 repaint=1",
-                                                      "MoveWindow 1070 240 360 120 120 repaint=1"},
-                                                     {3, 3}},
-                                           SlideCase{"NotInLine", {}, {1, 1}, {}, {3, 3}},
-                                           SlideCase{"TheEmptyCellItself", {}, {3, 3}, {}, {3, 3}},
-                                           SlideCase{"OffTheBoard", {}, {3, 7}, {}, {3, 3}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlideTest,
+    ::testing::Values(
+        SlideCase{
+            "AlongTheRow", {}, {3, 1}, {Moved({3, 2}, 360, 360), Moved({3, 1}, 240, 360)}, {3, 1}},
+        SlideCase{"UpTheColumn",
+                  {{1, 3}, {1, 2}},
+                  {3, 2},
+                  {Moved({2, 2}, 240, 120), Moved({3, 2}, 240, 240)},
+                  {3, 2}},
+        SlideCase{"WholeRowTowardsTheRight",
+                  {{3, 0}},
+                  {3, 3},
+                  {Moved({3, 0}, 0, 360), Moved({3, 1}, 120, 360), Moved({3, 2}, 240, 360)},
+                  {3, 3}},
+        SlideCase{"NotInLine", {}, {1, 1}, {}, {3, 3}},
+        SlideCase{"TheEmptyCellItself", {}, {3, 3}, {}, {3, 3}},
+        SlideCase{"OffTheBoard", {}, {3, 7}, {}, {3, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Any sequence of slides keeps every cell covered once and every letter on
 // its tile.

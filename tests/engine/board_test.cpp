@@ -30,7 +30,7 @@ std::string Text(const Board& b) {
 // one bound tile, and the empty cell's record is never found.
 std::string Fault(const Board& b) {
     const int n = b.Size();
-    int seen[6][6] = {};
+    int seen[tavolk::kTableSize][tavolk::kTableSize] = {};
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             const tavolk::TileSlot& t = b.Record({i, j});
@@ -74,8 +74,8 @@ TEST_P(GreetingTest, ResetLaysOutTheGreetingWithEveryTileAtHome) {
     EXPECT_EQ(b.Empty(), (Cell{n - 1, n - 1}));
     EXPECT_EQ(Text(b), g.board);
     EXPECT_EQ(Fault(b), "");
-    for (int i = 0; i < 6; ++i) {
-        for (int j = 0; j < 6; ++j) {
+    for (int i = 0; i < tavolk::kTableSize; ++i) {
+        for (int j = 0; j < tavolk::kTableSize; ++j) {
             SCOPED_TRACE("record [" + std::to_string(i) + "][" + std::to_string(j) + "]");
             const tavolk::TileSlot& t = b.Record({i, j});
             if (i == 5 && j == 5) {
@@ -120,8 +120,8 @@ TEST(Board, GreetingRowsKeepTheirTrailingSpaceOutsideTheBoard) {
     EXPECT_EQ(tavolk::Greeting(4, 6), u"");
     // The space never becomes a tile's letter.
     const Board b = Greeting(6);
-    for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j)
+    for (int i = 0; i < tavolk::kTableSize; ++i)
+        for (int j = 0; j < tavolk::kTableSize; ++j)
             EXPECT_NE(b.Record({i, j}).chLetter, u' ');
 }
 
@@ -144,7 +144,7 @@ TEST(Board, ResetRestoresTheGreetingOverAnyBoard) {
     Board b = Greeting(4);
     b.Slide(3, 0);
     b.Slide(0, 0);
-    const std::u16string words[6] = {u"NOTE", u"SALT", u"RAIN", u"DOG"};
+    const std::u16string words[tavolk::kTableSize] = {u"NOTE", u"SALT", u"RAIN", u"DOG"};
     b.LayOut(words);
     b.Reset(4);
     EXPECT_EQ(Text(b), "LETS/HAVE/SOME/FUN./");
@@ -162,8 +162,8 @@ TEST(Board, FindTileFallsBackToTheTopLeftRecordAndSearchesOnlyTheBoard) {
     EXPECT_EQ(b.FindRecord(4, 3), (Cell{4, 3}));
     // Records off a 4 x 4 board keep keys like (4, 1): none is ever found.
     const Board small = Greeting(4);
-    for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j)
+    for (int i = 0; i < tavolk::kTableSize; ++i)
+        for (int j = 0; j < tavolk::kTableSize; ++j)
             if (i >= 4 || j >= 4) {
                 EXPECT_EQ(small.FindRecord(i, j), (Cell{0, 0})) << i << "," << j;
             }
@@ -239,8 +239,8 @@ TEST(Board, RandomSlidesKeepTheBoardWhole) {
     for (const int n : {4, 5, 6}) {
         Board b = Greeting(n);
         std::map<std::pair<int, int>, std::uint32_t> letters;
-        for (int i = 0; i < 6; ++i)
-            for (int j = 0; j < 6; ++j)
+        for (int i = 0; i < tavolk::kTableSize; ++i)
+            for (int j = 0; j < tavolk::kTableSize; ++j)
                 letters[{i, j}] = b.Record({i, j}).chLetter;
         tavolk::RandomSource random;
         random.Seed(static_cast<std::uint32_t>(n));
@@ -260,15 +260,16 @@ TEST(Board, RandomSlidesKeepTheBoardWhole) {
             }
             ASSERT_EQ(gap, b.Empty());
         }
-        for (int i = 0; i < 6; ++i)
-            for (int j = 0; j < 6; ++j)
+        for (int i = 0; i < tavolk::kTableSize; ++i)
+            for (int j = 0; j < tavolk::kTableSize; ++j)
                 EXPECT_EQ(b.Record({i, j}).chLetter, (letters[{i, j}]));
     }
 }
 
 TEST(Board, WordsAreLaidOutOnTheTilesAtHomeAndRowsReadWithoutTheGap) {
     Board b = Greeting(4);
-    const std::u16string words[6] = {u"NOTE", u"SALT", u"RAIN", u"DOG", u"IGNORED", u"X"};
+    const std::u16string words[tavolk::kTableSize] = {u"NOTE", u"SALT",    u"RAIN",
+                                                      u"DOG",  u"IGNORED", u"X"};
     b.LayOut(words);
     EXPECT_EQ(Text(b), "NOTE/SALT/RAIN/DOG./");
     EXPECT_EQ(b.RowText(3), u"DOG");

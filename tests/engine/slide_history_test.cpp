@@ -32,8 +32,8 @@ std::string Letters(const Board& b) {
 Board Greeting(int n) {
     Board b;
     b.Reset(n);
-    const std::u16string words[6] = {u"ABCDEF", u"GHIJKL", u"MNOPQR",
-                                     u"STUVWX", u"YZABCD", u"EFGHI"};
+    const std::u16string words[tavolk::kTableSize] = {u"ABCDEF", u"GHIJKL", u"MNOPQR",
+                                                      u"STUVWX", u"YZABCD", u"EFGHI"};
     std::u16string rows[6];
     for (int r = 0; r < n; ++r)
         rows[r] = words[r].substr(0, r == n - 1 ? n - 1 : n);
