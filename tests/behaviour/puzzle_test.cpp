@@ -6,6 +6,7 @@
 #include "engine/random_source.h"
 #include "platform/app.h"
 #include "tests/behaviour/fixture.h"
+#include "tests/known_puzzles.h"
 
 namespace {
 
@@ -34,73 +35,33 @@ protected:
     }
 };
 
-// The puzzle a clock gives: its words, one a row, and the board its
-// scramble leaves ("." the gap). The same clock has always given the same
-// puzzle; a change in the draw or in the scramble changes these.
+// The known puzzles, each at a clock whose low 32 bits are its seed; every
+// other one also has high bits set, which play no part.
 struct ClockCase {
-    int n;
+    const Known* known;
     std::int64_t clock;
-    std::vector<std::u16string> words;
-    std::string board;
 };
 
 void PrintTo(const ClockCase& c, std::ostream* os) {
-    *os << c.n << " x " << c.n << " at " << c.clock;
+    *os << c.known->size << " x " << c.known->size << " at " << c.clock;
 }
 
-const ClockCase kClockCases[] = {
-    {4, 1800000000LL, {u"OMIT", u"BEYS", u"SLIT", u"FRO"}, "ERIT/.OIL/FMTY/SBOS/"},
-    {4, 1800000001LL, {u"CONK", u"NIBS", u"LIES", u"NAH"}, "BNOI/CNSE/IHN./LKAS/"},
-    {4, 1234567890LL, {u"GOON", u"JUDO", u"MOTS", u"NOT"}, "OJTD/UON./TONS/OGMO/"},
-    {4, 0LL, {u"BAAS", u"FURY", u"EYES", u"PIT"}, "BSSE/IAAY/TUP./YFER/"},
-    {4, 4294967303LL, {u"DUDE", u"JEEP", u"SUMS", u"YOB"}, "SEU./JDED/OMSU/YBEP/"},
-    {5,
-     1800000000LL,
-     {u"PANTS", u"BEECH", u"SMOCK", u"FILES", u"ROMP"},
-     "EOELH/MCNS./BKTRS/OCEPF/AISPM/"},
-    {5,
-     1800000001LL,
-     {u"CHORE", u"OCKER", u"LINES", u"NAPES", u"ROOT"},
-     "KRHCR/RCNNE/OPIEO/ASSET/LO.OE/"},
-    {5,
-     1234567890LL,
-     {u"GAUGE", u"JIBES", u"NAVEL", u"OCTET", u"FOOD"},
-     "EAUEE/VGSJE/TICGA/.FOLO/NOTBD/"},
-    {5, 0LL, {u"ATONE", u"FLASK", u"EASED", u"RATER", u"WENS"}, "FLSNS/AWEDR/KESAT/ERAEE/.AOTN/"},
-    {5,
-     4294967303LL,
-     {u"DIRER", u"INFIX", u"STEWS", u"WORMY", u"HUED"},
-     "EIDII/RN.YF/SEWER/WRHUX/TOMDS/"},
-    {6,
-     1800000000LL,
-     {u"PARERS", u"BEDAUB", u"SKIVER", u"FAKIRS", u"ROPERS", u"FONTS"},
-     "EIERUR/AFARB./KNRVES/OSISSA/EDKFRR/OPTPBS/"},
-    {6,
-     1800000001LL,
-     {u"CHILLY", u"ODORED", u"LEPERS", u"NACHOS", u"ROTUND", u"ERECT"},
-     "HHDCTE/CLPRES/OROAIL/OERUTS/NDNE.Y/LOCERD/"},
-    {6,
-     1234567890LL,
-     {u"FUSSES", u"INVEST", u"NAPPED", u"OFFERS", u"FACTOR", u"BAYED"},
-     "OENAVN/IFSD.T/FUSEPS/FEDSSR/PFEOTE/CBAARY/"},
-    {6,
-     0LL,
-     {u"ATAXIA", u"FESSED", u"DRUIDS", u"RAMIFY", u"VERGED", u"BUNTS"},
-     "UDFEDY/FMESDS/AXDUAS/RARIEI/T.ESBG/RAVINT/"},
-    {6,
-     4294967303LL,
-     {u"DEMARK", u"IMPALE", u"SPYING", u"WINDOW", u"HEMMER", u"LOOTS"},
-     "AYMGNR/PMMPMA/ESDESR/DIW.EK/IELOTL/WHOOIN/"},
-};
+std::vector<ClockCase> ClockCases() {
+    std::vector<ClockCase> cases;
+    for (const Known& k : kKnown)
+        cases.push_back({&k, static_cast<std::int64_t>(k.seed) +
+                                 (cases.size() % 2 ? std::int64_t{1} << 32 : 0)});
+    return cases;
+}
 
 class PuzzleByClockTest : public PuzzleTest, public ::testing::WithParamInterface<ClockCase> {};
 
 TEST_P(PuzzleByClockTest, TheClockGivesItsPuzzle) {
     const ClockCase& c = GetParam();
-    const int n = c.n;
+    const int n = c.known->size;
     const Scramble s = Start(n, c.clock);
-    EXPECT_EQ(s.words, c.words);
-    EXPECT_EQ(s.board, c.board);
+    EXPECT_EQ(s.words, c.known->words);
+    EXPECT_EQ(s.board, c.known->board);
     // Rows of N letters from the lists, the last one a letter short.
     for (int r = 0; r < n; ++r) {
         EXPECT_EQ(s.words[r].size(), static_cast<std::size_t>(r < n - 1 ? n : n - 1));
@@ -112,9 +73,9 @@ TEST_P(PuzzleByClockTest, TheClockGivesItsPuzzle) {
     EXPECT_EQ(s.tookMs, 24u * n * 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clocks, PuzzleByClockTest, ::testing::ValuesIn(kClockCases),
+INSTANTIATE_TEST_SUITE_P(Clocks, PuzzleByClockTest, ::testing::ValuesIn(ClockCases()),
                          [](const auto& info) {
-                             return "Size" + std::to_string(info.param.n) + "At" +
+                             return "Size" + std::to_string(info.param.known->size) + "At" +
                                     std::to_string(info.param.clock);
                          });
 
