@@ -2,6 +2,7 @@
 
 #include "platform/program.h"
 #include "platform/templates.h"
+#include "platform/translate.h"
 #include "resources/resources.h"
 #include "window/tavolk_dlg.h"
 
@@ -23,14 +24,23 @@ platform::ProgramInfo Tavolk() {
     info.helperFolder = Text(TAVOLK_HELPERS_FROM_GAME);
     info.helpFolderFromProgram = Text(TAVOLK_HELP_DIR_FROM_GAME);
     info.helpFolder = Text(TAVOLK_HELP_DIR);
-    info.helpFailed = u"Failed to launch help.";
-    info.profileNotStored = u"Your scores and board size could not be saved to\n";
-    info.profileNotStoredAdvice =
-        u"\n\nThe game goes on, but what changes now may be lost when it ends. "
-        u"Check that the file and its folder can be written and that the disk is not full.";
-    info.noProfileFolder =
-        u"Your scores and board size cannot be saved: there is no home folder to keep them "
-        u"in.\n\nThe game goes on, but what changes now will be lost when it ends.";
+    info.helpFailed = [] { return platform::translate("Tavolk", "Failed to launch help."); };
+    info.profileNotStored = [](const std::u16string& where) {
+        std::u16string text = platform::translate(
+            "Tavolk",
+            "Your scores and board size could not be saved to\n%1\n\nThe game goes on, but what "
+            "changes now may be lost when it ends. Check that the file and its folder can be "
+            "written and that the disk is not full.");
+        if (const auto at = text.find(u"%1"); at != std::u16string::npos)
+            text.replace(at, 2, where);
+        return text;
+    };
+    info.noProfileFolder = [] {
+        return platform::translate("Tavolk",
+                                   "Your scores and board size cannot be saved: there is no home "
+                                   "folder to keep them in.\n\nThe game goes on, but what "
+                                   "changes now will be lost when it ends.");
+    };
     return info;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/dialog.h"
 #include "platform/program.h"
+#include "platform/translate.h"
 
 namespace platform {
 
@@ -84,14 +85,20 @@ void WinApp::TellProfileNotStored() {
     m_toldProfileNotStored = true;
     const std::u16string where = Backend::Current().ProfileLocation(m_registryKey, m_appName);
     const ProgramInfo& program = Program();
-    const std::u16string text =
-        where.empty() ? program.noProfileFolder
-                      : program.profileNotStored + where + program.profileNotStoredAdvice;
+    std::u16string text;
+    if (where.empty() && program.noProfileFolder)
+        text = program.noProfileFolder();
+    else if (!where.empty() && program.profileNotStored)
+        text = program.profileNotStored(where);
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void WinApp::HtmlHelp(std::uintptr_t /*data*/, unsigned /*command*/) {
-    const auto failed = [] { AfxMessageBox(Program().helpFailed, MB_OK | MB_ICONEXCLAMATION); };
+    const auto failed = [] {
+        const ProgramInfo& program = Program();
+        AfxMessageBox(program.helpFailed ? program.helpFailed() : std::u16string(),
+                      MB_OK | MB_ICONEXCLAMATION);
+    };
     if (!Backend::Current().ShowHelp(m_pMainWnd, m_pszHelpFilePath, failed))
         failed();
 }
@@ -118,6 +125,27 @@ int AfxMessageBox(const std::u16string& text, unsigned style) {
     Dialog* owner = app ? app->m_pMainWnd : nullptr;
     const std::u16string caption = app ? app->AppName() : std::u16string();
     return Backend::Current().MessageBox(owner, text, caption, style);
+}
+
+std::u16string WithCount(std::u16string text, int n) {
+    const std::string count = std::to_string(n);
+    for (std::size_t at = 0; (at = text.find(u"%n", at)) != std::u16string::npos;) {
+        text.replace(at, 2, std::u16string(count.begin(), count.end()));
+        at += count.size();
+    }
+    return text;
+}
+
+std::u16string Backend::Translate(const char* /*context*/, const char* text,
+                                  const char* /*disambiguation*/, int n) {
+    // The program's English texts are ASCII.
+    const std::string_view ascii(text);
+    std::u16string out(ascii.begin(), ascii.end());
+    return n >= 0 ? WithCount(std::move(out), n) : out;
+}
+
+std::u16string translate(const char* context, const char* text, const char* disambiguation, int n) {
+    return Backend::Current().Translate(context, text, disambiguation, n);
 }
 
 std::u16string GetModuleFileName() {

@@ -121,6 +121,10 @@ public:
     virtual std::u16string ProfileLocation(const std::u16string& org,
                                            const std::u16string& app) const = 0;
 
+    // `text` in the user's language (see translate.h); by default as it is.
+    virtual std::u16string Translate(const char* context, const char* text,
+                                     const char* disambiguation, int n);
+
     // Resources of the program; by default those it handed to the layer.
     virtual std::optional<Bytes> FindResource(std::string_view type, int id) {
         return FindProgramResource(type, id);

@@ -22,14 +22,14 @@ struct ProgramInfo {
     std::u16string helpFolderFromProgram;
     std::u16string helpFolder;
 
-    // Shown in a message box when the help cannot be shown.
-    std::u16string helpFailed;
-    // Shown the first time a profile value cannot be stored: the text, the
-    // profile's location, the advice; or, with nowhere to keep a profile,
-    // `noProfileFolder` alone.
-    std::u16string profileNotStored;
-    std::u16string profileNotStoredAdvice;
-    std::u16string noProfileFolder;
+    // The texts, each asked for when it is shown, so that it comes in the
+    // user's language. Shown in a message box when the help cannot be shown:
+    std::u16string (*helpFailed)() = nullptr;
+    // Shown the first time a profile value cannot be stored: the message for
+    // the profile kept at `where`, or, with nowhere to keep a profile, the
+    // message for that.
+    std::u16string (*profileNotStored)(const std::u16string& where) = nullptr;
+    std::u16string (*noProfileFolder)() = nullptr;
 };
 
 void UseProgram(ProgramInfo info);

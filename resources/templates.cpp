@@ -1,6 +1,7 @@
 // The program's dialog and menu templates.
 #include <string>
 
+#include "platform/translate.h"
 #include "platform/types.h"
 #include "resources/clock_blanks.h"
 #include "resources/resource_ids.h"
@@ -19,7 +20,7 @@ std::u16string Ascii(const std::string& s) {
 DialogTemplate MainDialog() {
     DialogTemplate t;
     t.id = IDD_TAVOLK_DIALOG;
-    t.caption = u"Tavolk";
+    t.caption = u"Tavolk";  // the program's name, the same in every language
     t.style = WS_VISIBLE | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
     t.cx = 371;
     t.cy = 365;
@@ -51,30 +52,36 @@ DialogTemplate ModalDialog(int id, std::u16string caption, int cx, int cy,
 constexpr std::uint32_t kChild = WS_VISIBLE;
 
 DialogTemplate SizeDialog() {
-    return ModalDialog(
-        IDD_SIZE_DIALOG, u"Tavolk Puzzle Size", 119, 108,
-        {
-            {IDOK, ControlKind::DefPushButton, u"OK", kChild | WS_TABSTOP, 7, 87, 50, 14, 0},
-            {IDCANCEL, ControlKind::PushButton, u"Cancel", kChild | WS_TABSTOP, 61, 87, 50, 14, 0},
-            {IDC_SIZE4, ControlKind::AutoRadioButton, u"4 x 4", kChild | WS_GROUP | WS_TABSTOP, 43,
-             30, 32, 10, 0},
-            {IDC_SIZE5, ControlKind::AutoRadioButton, u"5 x 5", kChild, 43, 46, 32, 10, 0},
-            {IDC_SIZE6, ControlKind::AutoRadioButton, u"6 x 6", kChild, 43, 62, 32, 10, 0},
-            {-1, ControlKind::GroupBox, u"Puzzle Size", kChild, 31, 18, 54, 60, 0},
-        });
+    return ModalDialog(IDD_SIZE_DIALOG, translate("Tavolk", "Tavolk Puzzle Size"), 119, 108,
+                       {
+                           {IDOK, ControlKind::DefPushButton, translate("Tavolk", "OK"),
+                            kChild | WS_TABSTOP, 7, 87, 50, 14, 0},
+                           {IDCANCEL, ControlKind::PushButton, translate("Tavolk", "Cancel"),
+                            kChild | WS_TABSTOP, 61, 87, 50, 14, 0},
+                           {IDC_SIZE4, ControlKind::AutoRadioButton, translate("Tavolk", "4 x 4"),
+                            kChild | WS_GROUP | WS_TABSTOP, 43, 30, 32, 10, 0},
+                           {IDC_SIZE5, ControlKind::AutoRadioButton, translate("Tavolk", "5 x 5"),
+                            kChild, 43, 46, 32, 10, 0},
+                           {IDC_SIZE6, ControlKind::AutoRadioButton, translate("Tavolk", "6 x 6"),
+                            kChild, 43, 62, 32, 10, 0},
+                           {-1, ControlKind::GroupBox, translate("Tavolk", "Puzzle Size"), kChild,
+                            31, 18, 54, 60, 0},
+                       });
 }
 
 DialogTemplate AboutDialog() {
     return ModalDialog(
-        IDD_ABOUTBOX, u"About Tavolk", 170, 62,
+        IDD_ABOUTBOX, translate("Tavolk", "About Tavolk"), 170, 62,
         {
             {-1, ControlKind::StaticIcon, u"", kChild, 14, 14, 20, 20, IDR_MAINFRAME},
-            {-1, ControlKind::Static, u"Tavolk, Version 1.0", kChild | WS_GROUP, 42, 14, 114, 8, 0},
-            {-1, ControlKind::Static, u"Copyright (C) 2026 Quenmore", kChild | WS_GROUP, 42, 26,
-             114, 8, 0},
-            {IDOK, ControlKind::DefPushButton, u"OK", kChild | WS_GROUP | WS_TABSTOP, 113, 41, 50,
-             14, 0},
-            {-1, ControlKind::Static, u"Made by Quenmore", kChild | WS_GROUP, 27, 38, 84, 8, 0},
+            {-1, ControlKind::Static, translate("Tavolk", "Tavolk, Version 1.0"), kChild | WS_GROUP,
+             42, 14, 114, 8, 0},
+            {-1, ControlKind::Static, translate("Tavolk", "Copyright (C) 2026 Quenmore"),
+             kChild | WS_GROUP, 42, 26, 114, 8, 0},
+            {IDOK, ControlKind::DefPushButton, translate("Tavolk", "OK"),
+             kChild | WS_GROUP | WS_TABSTOP, 113, 41, 50, 14, 0},
+            {-1, ControlKind::Static, translate("Tavolk", "Made by Quenmore"), kChild | WS_GROUP,
+             27, 38, 84, 8, 0},
         });
 }
 
@@ -82,14 +89,21 @@ MenuTemplate MainMenu() {
     MenuTemplate m;
     m.id = IDR_MENU;
     m.items = {
-        {u"Start Puzzle", ID_START_PUZZLE, {}},
-        {u"Settings", ID_SETTINGS, {}},
-        {u"Check for word", ID_CHECK_FOR_WORD, {}},
-        {u"Help",
+        {translate("Tavolk", "Start Puzzle"), ID_START_PUZZLE, {}},
+        {translate("Tavolk", "Settings"), ID_SETTINGS, {}},
+        {translate("Tavolk", "Check for word"), ID_CHECK_FOR_WORD, {}},
+        {translate("Tavolk", "Help"),
          0,
-         {{u"About Tavolk", IDM_ABOUTBOX, {}}, {u"Help", ID_SHOW_HELP, {}, false, false, u"F1"}}},
-        {u"Exit", ID_EXIT, {}, true},
-        {kClockBlankInMenu, ID_CLOCK, {}, false, true, {}, u"Elapsed time "},
+         {{translate("Tavolk", "About Tavolk"), IDM_ABOUTBOX, {}},
+          {translate("Tavolk", "Help"), ID_SHOW_HELP, {}, false, false, u"F1"}}},
+        {translate("Tavolk", "Exit"), ID_EXIT, {}, true},
+        {kClockBlankInMenu,
+         ID_CLOCK,
+         {},
+         false,
+         true,
+         {},
+         translate("Tavolk", "Elapsed time") + u" "},
         {u" ", ID_CLOCK, {}, false, true},
     };
     return m;

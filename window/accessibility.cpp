@@ -1,22 +1,25 @@
 // What a screen reader says of the board: each tile's letter and place, and
 // the rows as they read now, the empty cell among them.
+#include "platform/translate.h"
 #include "window/tavolk_dlg.h"
 
 using namespace platform;
 
 namespace {
-constexpr char16_t kEmptyCell[] = u"empty cell";
+std::u16string EmptyCell() {
+    return translate("Tavolk", "empty cell");
+}
 
 std::u16string Place(int row, int col) {
-    return u"row " + Decimal(row + 1) + u", column " + Decimal(col + 1);
+    return Fill(translate("Tavolk", "row %1, column %2"), {Decimal(row + 1), Decimal(col + 1)});
 }
 }  // namespace
 
 std::u16string CTavolkDlg::OnGetAccessibleName(int ctlId) {
     const int n = m_nSize;
     if (ctlId == 0) {
-        return u"Board, " + Decimal(n) + u" by " + Decimal(n) + u", " + kEmptyCell + u" at " +
-               Place(m_board.Empty().row, m_board.Empty().col);
+        return Fill(translate("Tavolk", "Board, %1 by %1, %2 at %3"),
+                    {Decimal(n), EmptyCell(), Place(m_board.Empty().row, m_board.Empty().col)});
     }
     const auto record = TileRecord(ctlId);
     if (!record || record->row >= n || record->col >= n)
@@ -40,7 +43,7 @@ std::u16string CTavolkDlg::OnGetAccessibleDescription(int ctlId) {
             if (tavolk::Cell{r, c} == m_board.Empty()) {
                 if (!letters.empty())
                     row += letters + u", ";
-                row += kEmptyCell;
+                row += EmptyCell();
                 letters.clear();
                 if (c + 1 < m_nSize)
                     row += u", ";
@@ -51,7 +54,7 @@ std::u16string CTavolkDlg::OnGetAccessibleDescription(int ctlId) {
         row += letters;
         if (r > 0)
             rows += u'\n';
-        rows += u"Row " + Decimal(r + 1) + u": " + row;
+        rows += Fill(translate("Tavolk", "Row %1: %2"), {Decimal(r + 1), row});
     }
     return rows;
 }

@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "platform/app.h"
+#include "platform/translate.h"
 #include "window/tavolk_dlg.h"
 
 using namespace platform;
 
 namespace {
-constexpr char16_t kStopPuzzleText[] = u"Stop Puzzle";
 constexpr char16_t kClockZero[] = u"00:00:00";
 constexpr unsigned kClockPeriodMs = 1000;
 }  // namespace
@@ -17,6 +17,20 @@ constexpr unsigned kClockPeriodMs = 1000;
 std::u16string Decimal(std::int64_t value) {
     const std::string text = std::to_string(value);
     return std::u16string(text.begin(), text.end());
+}
+
+std::u16string Fill(std::u16string text, std::initializer_list<std::u16string> values) {
+    // From the last, so that "%1" never takes the start of "%10".
+    for (std::size_t k = values.size(); k >= 1; --k) {
+        const std::string mark = "%" + std::to_string(k);
+        const std::u16string wide(mark.begin(), mark.end());
+        const std::u16string& value = *(values.begin() + (k - 1));
+        for (std::size_t at = 0; (at = text.find(wide, at)) != std::u16string::npos;) {
+            text.replace(at, wide.size(), value);
+            at += value.size();
+        }
+    }
+    return text;
 }
 
 // Hours within the day, minutes and seconds, each at least two digits. Whole
@@ -40,7 +54,7 @@ void CTavolkDlg::SetMenuText(int position, const std::u16string& text) {
 
 void CTavolkDlg::StartClock() {
     m_tStart = Time();
-    SetMenuText(kStartStopItem, kStopPuzzleText);
+    SetMenuText(kStartStopItem, translate("Tavolk", "Stop Puzzle"));
     SetMenuText(kClockItem, kClockZero);
     DrawMenuBar();
     SetTimer(kClockTimer, kClockPeriodMs);

@@ -1,15 +1,14 @@
 // The commands of play: start and stop, tile clicks, the word check on
 // request, a new board size, and closing the window.
 #include "platform/app.h"
+#include "platform/translate.h"
 #include "resources/clock_blanks.h"
 #include "window/settings_dlg.h"
 #include "window/tavolk_dlg.h"
 
 using namespace platform;
 
-namespace {
-constexpr char16_t kQuitQuestion[] = u"Quit this puzzle?";
-}  // namespace
+namespace {}  // namespace
 
 bool CTavolkDlg::OnCommand(std::uint32_t wParam, std::intptr_t lParam) {
     const int id = LoWord(wParam);
@@ -96,14 +95,15 @@ void CTavolkDlg::SlideFromHistory(std::optional<tavolk::Cell> target) {
 }
 
 bool CTavolkDlg::AskToQuit() {
-    return AfxMessageBox(kQuitQuestion, MB_YESNO | MB_ICONHAND) == IDYES;
+    return AfxMessageBox(translate("Tavolk", "Quit this puzzle?"), MB_YESNO | MB_ICONHAND) == IDYES;
 }
 
 // The puzzle is given up: the clock stops, the player sees what the words
 // were, the abandoned puzzle is counted and the greeting comes back.
 void CTavolkDlg::StopPuzzle() {
     EndPuzzle(true);
-    AfxMessageBox(u"The original solution is:\n" + SolutionLines(), MB_OK);
+    AfxMessageBox(translate("Tavolk", "The original solution is:") + u"\n" + SolutionLines(),
+                  MB_OK);
     CountPuzzle(kUnsolvedEntry);
     ResetBoard();
 }
@@ -111,7 +111,7 @@ void CTavolkDlg::StopPuzzle() {
 void CTavolkDlg::EndPuzzle(bool clearClock) {
     m_bRunning = 0;
     KillTimer(kClockTimer);
-    SetMenuText(kStartStopItem, kStartPuzzleText);
+    SetMenuText(kStartStopItem, translate("Tavolk", "Start Puzzle"));
     if (clearClock)
         SetMenuText(kClockItem, kClockBlankAfterStop);
     DrawMenuBar();

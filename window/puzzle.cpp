@@ -1,12 +1,12 @@
 // A new puzzle shown as the player watches it made, and the one move of
 // play: the model says which tiles move, the window moves their buttons.
 #include "platform/app.h"
+#include "platform/translate.h"
 #include "window/tavolk_dlg.h"
 
 using namespace platform;
 
 namespace {
-constexpr char16_t kNoWordLists[] = u"The word lists could not be loaded.";
 // Every slide lasts at least this long, which paces the scramble into an
 // animation the player can follow.
 constexpr std::uint64_t kSlideMs = 30;
@@ -15,7 +15,8 @@ constexpr std::uint64_t kSlideMs = 30;
 void CTavolkDlg::StartNewPuzzle() {
     ResetBoard();
     if (!m_words.HasWordsFor(m_nSize)) {
-        AfxMessageBox(kNoWordLists, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(translate("Tavolk", "The word lists could not be loaded."),
+                      MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     m_bRunning = 1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +40,6 @@ public:
     static constexpr int kStartStopItem = 0;
     static constexpr int kClockItem = 5;
     static constexpr std::uintptr_t kClockTimer = 1;
-    static constexpr char16_t kStartPuzzleText[] = u"Start Puzzle";
 
     // The tile button bound for life to table record [row][col], and the
     // record a control ID belongs to (none for any other control).
@@ -177,6 +177,8 @@ static_assert(CTavolkDlg::TileId({0, 0}) == IDC_FIRST_TILE);
 static_assert(CTavolkDlg::TileId({CTavolkDlg::kTableSize - 1, CTavolkDlg::kTableSize - 2}) ==
               IDC_LAST_TILE);
 
+// `text` with "%1", "%2" and so on replaced by the values, in order.
+std::u16string Fill(std::u16string text, std::initializer_list<std::u16string> values);
 // An integer in decimal.
 std::u16string Decimal(std::int64_t value);
 // Elapsed seconds as hours within the day, minutes and seconds: "01:02:05".

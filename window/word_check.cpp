@@ -4,6 +4,7 @@
 
 #include "engine/row_check.h"
 #include "platform/app.h"
+#include "platform/translate.h"
 #include "window/tavolk_dlg.h"
 
 using namespace platform;
@@ -27,7 +28,9 @@ void CTavolkDlg::ShowCheckResult(const std::u16string (&rows)[kTableSize], int b
     if (bRowReport != 0) {
         std::u16string text;
         for (int i = 0; i < n; ++i)
-            text += rows[i] + (results[i] == 1 ? u" - Yes\n" : u" - No\n");
+            text += rows[i] + u" - " +
+                    (results[i] == 1 ? translate("Tavolk", "Yes") : translate("Tavolk", "No")) +
+                    u"\n";
         AfxMessageBox(text, MB_OK);
         return;
     }
@@ -38,12 +41,13 @@ void CTavolkDlg::ShowCheckResult(const std::u16string (&rows)[kTableSize], int b
     WinApp* app = AfxGetApp();
     const int unsolved = app ? app->GetProfileInt(kSection, kUnsolvedEntry, 0) : 0;
 
-    std::u16string text = u"Congrats, you solved it!\n\nThe original solution:\n" + SolutionLines();
-    text += u"Your solution:\n";
+    std::u16string text = translate("Tavolk", "Congrats, you solved it!") + u"\n\n" +
+                          translate("Tavolk", "The original solution:") + u"\n" + SolutionLines();
+    text += translate("Tavolk", "Your solution:") + u"\n";
     for (int i = 0; i < n; ++i)
         text += rows[i] + u"\n";
-    text += u"\nSolved in: " + m_strClock;
-    text += u"\nPuzzles solved: " + Decimal(solved);
-    text += u"\nPuzzles abandoned: " + Decimal(unsolved);
+    text += u"\n" + Fill(translate("Tavolk", "Solved in: %1"), {m_strClock});
+    text += u"\n" + translate("Tavolk", "Puzzles solved: %n", nullptr, solved);
+    text += u"\n" + translate("Tavolk", "Puzzles abandoned: %n", nullptr, unsolved);
     AfxMessageBox(text, MB_OK);
 }

@@ -210,6 +210,11 @@ void QtBackend::WhenProgramTakesInput(std::function<void()> action) {
                        [this, action = std::move(action)] { WhenProgramTakesInput(action); });
 }
 
+std::u16string QtBackend::Translate(const char* context, const char* text,
+                                    const char* disambiguation, int n) {
+    return FromQString(QCoreApplication::translate(context, text, disambiguation, n));
+}
+
 std::u16string QtBackend::ModuleFileName() const {
     return FromQString(QCoreApplication::applicationFilePath());
 }

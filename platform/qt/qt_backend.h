@@ -29,6 +29,8 @@ public:
     bool ShowHelp(Dialog* owner, const std::u16string& path,
                   std::function<void()> failedLater) override;
     std::u16string ModuleFileName() const override;
+    std::u16string Translate(const char* context, const char* text, const char* disambiguation,
+                             int n) override;
     int GetSystemMetrics(int index) const override;
     Color GetSysColor(int index) const override;
     std::uint64_t GetTickCount64() const override;
