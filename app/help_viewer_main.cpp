@@ -8,7 +8,11 @@
 #endif
 
 int main(int argc, char** argv) {
-    platform::qt::HelpViewerSetup setup = HelpViewerTexts();
-    setup.reader = TAVOLK_HELP_READER_NAME;
-    return platform::qt::RunHelpViewer(argc, argv, setup);
+    platform::qt::HelpViewerStart start;
+    start.reader = TAVOLK_HELP_READER_NAME;
+    start.catalogue = TAVOLK_CATALOGUE;
+    start.catalogueFolders = {u"translations", TAVOLK_CATALOGUES_FROM_VIEWER,
+                              TAVOLK_CATALOGUES_DIR};
+    start.texts = HelpViewerTexts;
+    return platform::qt::RunHelpViewer(argc, argv, start);
 }

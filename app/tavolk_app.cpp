@@ -24,6 +24,9 @@ platform::ProgramInfo Tavolk() {
     info.helperFolder = Text(TAVOLK_HELPERS_FROM_GAME);
     info.helpFolderFromProgram = Text(TAVOLK_HELP_DIR_FROM_GAME);
     info.helpFolder = Text(TAVOLK_HELP_DIR);
+    info.catalogue = Text(TAVOLK_CATALOGUE);
+    info.catalogueFolders = {u"translations", Text(TAVOLK_CATALOGUES_FROM_GAME),
+                             Text(TAVOLK_CATALOGUES_DIR)};
     info.helpFailed = [] { return platform::translate("Tavolk", "Failed to launch help."); };
     info.profileNotStored = [](const std::u16string& where) {
         std::u16string text = platform::translate(

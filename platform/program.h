@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +22,11 @@ struct ProgramInfo {
     // executable: relative to the executable's folder, then absolute.
     std::u16string helpFolderFromProgram;
     std::u16string helpFolder;
+
+    // The program's catalogue of texts in other languages: its name, and the
+    // folders it may lie in (relative ones from the executable's folder).
+    std::u16string catalogue;
+    std::vector<std::u16string> catalogueFolders;
 
     // The texts, each asked for when it is shown, so that it comes in the
     // user's language. Shown in a message box when the help cannot be shown:

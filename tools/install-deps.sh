@@ -3,7 +3,9 @@
 # building and running every test (test). Run as root, or with sudo at hand.
 set -eu
 
-play="cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core libchm-dev"
+# Qt's own catalogues (qt6-translations-l10n) give its buttons the player's
+# language; lrelease (qt6-l10n-tools) compiles the game's.
+play="cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core libchm-dev qt6-l10n-tools qt6-translations-l10n"
 # The installation check validates the menu entry (desktop-file-utils) and the
 # software-centre data (appstream), renders the man page (groff-base) and
 # starts the game as a desktop does (gio, in libglib2.0-bin).

@@ -9,7 +9,7 @@ top=$(pwd)
 
 as_root=""
 [ "$(id -u)" -eq 0 ] || as_root="sudo"
-need="dpkg-dev debhelper lintian build-essential cmake ninja-build qt6-base-dev libgl-dev libchm-dev"
+need="dpkg-dev debhelper lintian build-essential cmake ninja-build qt6-base-dev libgl-dev libchm-dev qt6-l10n-tools"
 missing=""
 for p in $need; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||

@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "platform/qt/catalogues.h"
 #include "platform/qt/qt_help.h"
 #include "platform/qt/qt_util.h"
 
@@ -50,11 +51,17 @@ int Usage() {
     return 2;
 }
 
+std::u16string ViewerTranslate(const char* context, const char* text) {
+    return FromQString(QCoreApplication::translate(context, text));
+}
+
 }  // namespace
 
-int RunHelpViewer(int argc, char** argv, const HelpViewerSetup& setup) {
+int RunHelpViewer(int argc, char** argv, const HelpViewerStart& start) {
     QApplication application(argc, argv);
-    QString reader = HelpReaderBeside(ToQString(setup.reader));
+    LoadCatalogues(start.catalogue, start.catalogueFolders);
+    const HelpViewerSetup setup = start.texts ? start.texts(ViewerTranslate) : HelpViewerSetup();
+    QString reader = HelpReaderBeside(ToQString(start.reader));
     QRect beside;
     int menuBottom = 0;
     QString file;

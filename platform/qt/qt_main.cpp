@@ -10,6 +10,7 @@
 
 #include "platform/app.h"
 #include "platform/program.h"
+#include "platform/qt/catalogues.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_util.h"
 
@@ -126,6 +127,7 @@ int RunApplication(int argc, char** argv) {
     qInstallMessageHandler(g_toolkitHandler);
     for (const auto& [type, message] : heldBack)
         qt_message_output(type, QMessageLogContext(), message);
+    LoadCatalogues(Program().catalogue, Program().catalogueFolders);
     // The toolkit took its own options out; anything left is a mistake.
     const QStringList rest = QCoreApplication::arguments().mid(1);
     if (!rest.isEmpty())

@@ -56,8 +56,9 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& tmpl, QWidg
     m_client = new ClientArea(*this, this);
     layout->addWidget(m_client);
 
-    const QSize client = ClientSize(tmpl, owner != nullptr);
+    QSize client = ClientSize(tmpl, owner != nullptr);
     BuildControls(tmpl);
+    FitTexts(client);
     m_client->resize(client);
     const QSize outer(client.width(),
                       client.height() + (m_menuBar ? m_menuBar->sizeHint().height() : 0));
@@ -254,6 +255,33 @@ QWidget* QtDialogWindow::MakeRadioButton(const ControlTemplate& c, bool inRadioG
     connect(b, &QRadioButton::toggled, this,
             [this, group] { KeepTabOnSelected(m_radioGroups[group]); });
     return b;
+}
+
+// A text longer than its control's template place (a translation, a large
+// font) widens the control about its centre, and the client area with it
+// where the control would cross an edge: nothing is cut.
+void QtDialogWindow::FitTexts(QSize& client) {
+    QWidgetList fitted;
+    for (QObject* child : m_client->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || dynamic_cast<OwnerDrawButton*>(w))
+            continue;
+        fitted.append(w);
+        const int wanted = std::max(w->sizeHint().width(), w->minimumSizeHint().width());
+        if (wanted > w->width())
+            w->setGeometry(w->x() - (wanted - w->width()) / 2, w->y(), wanted, w->height());
+    }
+    // Pushed off the left edge: everything moves right; past the right edge:
+    // the client area grows.
+    int left = 0, right = client.width();
+    for (const QWidget* w : fitted) {
+        left = std::min(left, w->x());
+        right = std::max(right, w->x() + w->width());
+    }
+    if (left < 0)
+        for (QWidget* w : fitted)
+            w->move(w->x() - left, w->y());
+    client.setWidth(right - left);
 }
 
 void QtDialogWindow::KeepTabOnSelected(const std::vector<QRadioButton*>& group) {

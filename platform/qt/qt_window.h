@@ -108,6 +108,7 @@ private:
     void SetUpFrame(const DialogTemplate& tmpl, bool owned);
     void AddMenuBar(int menuId, QVBoxLayout& layout);
     QSize ClientSize(const DialogTemplate& tmpl, bool owned);
+    void FitTexts(QSize& client);
     void BuildMenu(const MenuTemplate& menu);
     void BuildControls(const DialogTemplate& tmpl);
     QWidget* MakeControl(const ControlTemplate& c, bool inRadioGroup);

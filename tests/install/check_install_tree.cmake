@@ -88,6 +88,8 @@ endif()
 set(expected
   games/Tavolk
   share/games/tavolk/Tavolk.chm
+  share/games/tavolk/translations/tavolk_de.qm
+  share/games/tavolk/translations/tavolk_fr.qm
   libexec/tavolk/tavolk-chm
   libexec/tavolk/tavolk-help
   share/applications/${app_id}.desktop

@@ -17,7 +17,9 @@ public:
     explicit ViewerInProcess(const QString& file, const QString& reader = TAVOLK_HELP_READER,
                              const QRect& beside = {}, int menuBottom = 0)
         : m_viewer(std::make_unique<platform::qt::HelpViewer>(
-              file, reader, beside, menuBottom, HelpViewerTexts(),
+              file, reader, beside, menuBottom, HelpViewerTexts([](const char*, const char* text) {
+                  return QString::fromUtf8(text).toStdU16String();
+              }),
               platform::qt::HelpViewer::Events{[this](const QRect& f) {
                                                    ++shown;
                                                    frame = f;

@@ -58,6 +58,9 @@ inline bool PlatformPlacesWindows() {
 
 // The shown modal window, if any.
 QWidget* ActiveModal();
+// Whether this run speaks the bracket language (TAVOLK_PSEUDO_LANGUAGE set):
+// every translated text in brackets.
+bool PseudoLanguage();
 // Runs `action` on the modal window as soon as one is shown.
 void WhenModalShown(std::function<void(QWidget*)> action);
 // A left click where a person would click: at `pos` of `widget`, sent to

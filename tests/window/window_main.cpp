@@ -10,8 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
+#include "platform/qt/catalogues.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
@@ -113,10 +115,36 @@ void BoxAnswerer::Poll() {
     ClickCentre(button);
 }
 
+namespace {
+
+// A catalogue of a language of its own: every text it is asked for comes
+// back in brackets, so that a text on screen without them was never asked
+// for.
+class BracketCatalogue : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* /*context*/, const char* text, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        return QLatin1Char('[') + QString::fromUtf8(text) + QLatin1Char(']');
+    }
+};
+
+}  // namespace
+
+bool PseudoLanguage() {
+    return qEnvironmentVariableIsSet("TAVOLK_PSEUDO_LANGUAGE");
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
+    // The game's catalogues, as the game loads them: a test run under
+    // LANGUAGE=de or fr reads German or French, any other English.
+    platform::qt::LoadCatalogues(u"tavolk", {QStringLiteral(TAVOLK_CATALOGUES).toStdU16String()});
+    BracketCatalogue brackets;
+    if (PseudoLanguage())
+        QCoreApplication::installTranslator(&brackets);
     QTemporaryDir config;
     g_config = &config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));

@@ -1,0 +1,190 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>This page of the manual cannot be shown.</source>
+        <translation>Cette page du manuel ne peut pas être affichée.</translation>
+    </message>
+</context>
+<context>
+    <name>Tavolk</name>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Impossible de lancer l’aide.</translation>
+    </message>
+    <message>
+        <source>Your scores and board size could not be saved to
+%1
+
+The game goes on, but what changes now may be lost when it ends. Check that the file and its folder can be written and that the disk is not full.</source>
+        <translation>Vos scores et la taille du plateau n’ont pas pu être enregistrés dans
+%1
+
+Le jeu continue, mais ce qui change maintenant pourra être perdu à sa fermeture. Vérifiez que le fichier et son dossier sont accessibles en écriture et que le disque n’est pas plein.</translation>
+    </message>
+    <message>
+        <source>Your scores and board size cannot be saved: there is no home folder to keep them in.
+
+The game goes on, but what changes now will be lost when it ends.</source>
+        <translation>Vos scores et la taille du plateau ne peuvent pas être enregistrés : il n’y a pas de dossier personnel où les conserver.
+
+Le jeu continue, mais ce qui change maintenant sera perdu à sa fermeture.</translation>
+    </message>
+    <message>
+        <source>empty cell</source>
+        <translation>case vide</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Board, %1 by %1, %2 at %3</source>
+        <translation>Plateau, %1 sur %1, %2 en %3</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Stop Puzzle</source>
+        <translation>Arrêter le puzzle</translation>
+    </message>
+    <message>
+        <source>Quit this puzzle?</source>
+        <translation>Abandonner ce puzzle ?</translation>
+    </message>
+    <message>
+        <source>The original solution is:</source>
+        <translation>La solution d’origine est :</translation>
+    </message>
+    <message>
+        <source>Start Puzzle</source>
+        <translation>Nouveau puzzle</translation>
+    </message>
+    <message>
+        <source>The word lists could not be loaded.</source>
+        <translation>Les listes de mots n’ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Congrats, you solved it!</source>
+        <translation>Bravo, vous l’avez résolu !</translation>
+    </message>
+    <message>
+        <source>The original solution:</source>
+        <translation>La solution d’origine :</translation>
+    </message>
+    <message>
+        <source>Your solution:</source>
+        <translation>Votre solution :</translation>
+    </message>
+    <message>
+        <source>Solved in: %1</source>
+        <translation>Résolu en : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzles solved: %n</source>
+        <translation>
+            <numerusform>Puzzle résolu : %n</numerusform>
+            <numerusform>Puzzles résolus : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzles abandoned: %n</source>
+        <translation>
+            <numerusform>Puzzle abandonné : %n</numerusform>
+            <numerusform>Puzzles abandonnés : %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tavolk Puzzle Size</source>
+        <translation>Tavolk – Taille du puzzle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>4 x 4</source>
+        <translation>4 × 4</translation>
+    </message>
+    <message>
+        <source>5 x 5</source>
+        <translation>5 × 5</translation>
+    </message>
+    <message>
+        <source>6 x 6</source>
+        <translation>6 × 6</translation>
+    </message>
+    <message>
+        <source>Puzzle Size</source>
+        <translation>Taille du puzzle</translation>
+    </message>
+    <message>
+        <source>About Tavolk</source>
+        <translation>À propos de Tavolk</translation>
+    </message>
+    <message>
+        <source>Tavolk, Version 1.0</source>
+        <translation>Tavolk, version 1.0</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 Quenmore</source>
+        <translation>Copyright (C) 2026 Quenmore</translation>
+    </message>
+    <message>
+        <source>Made by Quenmore</source>
+        <translation>Un jeu de Quenmore</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Check for word</source>
+        <translation>Vérifier les mots</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Temps écoulé</translation>
+    </message>
+</context>
+</TS>
