@@ -18,7 +18,7 @@ protected:
     QString MenuText(int position) const { return window->MenuBar()->actions()[position]->text(); }
     // The tile button standing at board position (row, col).
     QWidget* TileAt(int row, int col) const {
-        const int t = 480 / dlg->Size();
+        const int t = dlg->TileSize();
         return window->Client()->childAt(col * t + t / 2, row * t + t / 2);
     }
     int Counter(const char* entry) const {

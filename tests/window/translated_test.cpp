@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "app/help_viewer_texts.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
@@ -17,24 +18,53 @@ namespace {
 struct Language {
     QString start, settings, check, help, exit;
     QString sizeTitle, sizeGroup, cancel, aboutTitle, quitQuestion, no;
+    // The report's first line and its counts after one and after two solved
+    // puzzles (none given up), and the help window's buttons.
+    QString congrats, oneSolved, twoSolved, noneAbandoned;
+    QString back, forward, contents;
 };
 
 const Language* Expected() {
     static const Language de{
-        "Rätsel starten", "Einstellungen",           "Wörter prüfen", "Hilfe",
-        "Beenden",        "Tavolk – Rätselgröße",    "Rätselgröße",   "Abbrechen",
-        "Über Tavolk",    "Dieses Rätsel aufgeben?", "Nein"};
-    static const Language fr{"Nouveau puzzle",
-                             "Paramètres",
-                             "Vérifier les mots",
-                             "Aide",
-                             "Quitter",
-                             "Tavolk – Taille du puzzle",
-                             "Taille du puzzle",
-                             "Annuler",
-                             "À propos de Tavolk",
-                             "Abandonner ce puzzle ?",
-                             "Non"};
+        "Rätsel starten",
+        "Einstellungen",
+        "Wörter prüfen",
+        "Hilfe",
+        "Beenden",
+        "Tavolk – Rätselgröße",
+        "Rätselgröße",
+        "Abbrechen",
+        "Über Tavolk",
+        "Dieses Rätsel aufgeben?",
+        "Nein",
+        "Glückwunsch, Sie haben es gelöst!",
+        "Gelöstes Rätsel: 1",
+        "Gelöste Rätsel: 2",
+        "Aufgegebene Rätsel: 0",
+        "Zurück",
+        "Vorwärts",
+        "Inhalt",
+    };
+    static const Language fr{
+        "Nouveau puzzle",
+        "Paramètres",
+        "Vérifier les mots",
+        "Aide",
+        "Quitter",
+        "Tavolk – Taille du puzzle",
+        "Taille du puzzle",
+        "Annuler",
+        "À propos de Tavolk",
+        "Abandonner ce puzzle ?",
+        "Non",
+        "Bravo, vous l’avez résolu !",
+        "Puzzle résolu : 1",
+        "Puzzles résolus : 2",
+        "Puzzle abandonné : 0",
+        "Précédent",
+        "Suivant",
+        "Sommaire",
+    };
     const QByteArray language = qgetenv("LANGUAGE");
     return language == "de" ? &de : language == "fr" ? &fr : nullptr;
 }
@@ -57,6 +87,28 @@ QString Plain(QString text) {
 
 class TranslatedTest : public WindowTest {
 protected:
+    // Starts a puzzle and plays its scramble backwards, a click at a time,
+    // until the report opens; its text.
+    QString SolveOne() {
+        backend.board = dlg.get();
+        backend.trail.clear();
+        BoxAnswerer boxes;
+        ChooseMenuItem(0);
+        const auto trail = backend.trail;
+        boxes.Queue(QMessageBox::Ok);
+        const int n = dlg->Size();
+        const int t = dlg->TileSize();
+        std::pair<int, int> gap = trail.back();
+        for (int i = static_cast<int>(trail.size()) - 2; i >= -1 && boxes.seen.empty(); --i) {
+            const std::pair<int, int> back = i >= 0 ? trail[i] : std::make_pair(n - 1, n - 1);
+            if (back == gap)
+                continue;
+            ClickCentre(window->Client()->childAt(back.second * t + t / 2, back.first * t + t / 2));
+            gap = back;
+        }
+        return boxes.seen.empty() ? QString() : boxes.seen[0].text;
+    }
+
     void SetUp() override {
         m_language = Expected();
         if (!m_language)
@@ -127,6 +179,29 @@ TEST_F(TranslatedTest, MenusDialogsAndBoxesSpeakThePlayersLanguage) {
     ChooseMenuItem(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen; }, 5000));
     EXPECT_EQ(dlg->m_bRunning, 1);
+}
+
+// The report, in the language, with its counts' plural forms.
+TEST_F(TranslatedTest, TheReportCountsInThePlayersLanguage) {
+    const Language& l = *m_language;
+    const QString first = SolveOne();
+    EXPECT_TRUE(first.startsWith(l.congrats)) << first.toStdString();
+    EXPECT_TRUE(first.contains(l.oneSolved)) << first.toStdString();
+    EXPECT_TRUE(first.contains(l.noneAbandoned)) << first.toStdString();
+    const QString second = SolveOne();
+    EXPECT_TRUE(second.contains(l.twoSolved)) << second.toStdString();
+}
+
+// The help window's buttons, as the viewer asks its catalogue for them.
+TEST_F(TranslatedTest, TheHelpWindowsButtonsSpeakThePlayersLanguage) {
+    const Language& l = *m_language;
+    const platform::qt::HelpViewerSetup setup =
+        HelpViewerTexts([](const char* context, const char* text) {
+            return QCoreApplication::translate(context, text).toStdU16String();
+        });
+    EXPECT_EQ(QString::fromStdU16String(setup.back), l.back);
+    EXPECT_EQ(QString::fromStdU16String(setup.forward), l.forward);
+    EXPECT_EQ(QString::fromStdU16String(setup.contents), l.contents);
 }
 
 }  // namespace
