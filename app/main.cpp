@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/tavolk_app.h"
 #include "platform/qt/qt_main.h"
@@ -11,20 +12,10 @@ namespace {
 CTavolkApp theApp;
 
 constexpr char kVersion[] = "Tavolk 1.0\n";
-constexpr char kUsage[] =
-    "Usage: Tavolk [Qt options]\n"
-    "       Tavolk --help | --version\n"
-    "\n"
-    "A sliding-tile word puzzle. Start it without options to play; everything\n"
-    "it does is on its menu bar. Qt's standard options, such as -platform NAME\n"
-    "or -style NAME, are taken as Qt takes them.\n"
-    "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n";
 
 // Prints `text` whole, or says why it could not (a full disk, a closed pipe).
-int Print(const char* text) {
-    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) {
+int Print(const std::string& text) {
+    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "Tavolk: could not write to standard output: %s\n",
                      std::strerror(errno));
         return 1;
@@ -36,9 +27,24 @@ int Print(const char* text) {
 
 int main(int argc, char** argv) {
     // Answered before any window is set up, so they work without a display.
+    // The usage in the user's language, its options and names as they are.
+    const auto translate = [&](const char* context, const char* text) {
+        return platform::qt::TranslateBeforeStart(argc, argv, context, text);
+    };
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
-            return Print(kUsage);
+            return Print(translate("Tavolk",
+                                   "Usage: Tavolk [Qt options]\n"
+                                   "       Tavolk --help | --version\n"
+                                   "\n"
+                                   "A sliding-tile word puzzle. Start it without options to play; "
+                                   "everything\n"
+                                   "it does is on its menu bar. Qt's standard options, such as "
+                                   "-platform NAME\n"
+                                   "or -style NAME, are taken as Qt takes them.\n"
+                                   "\n"
+                                   "  --help     show this text and exit\n"
+                                   "  --version  show the version and exit\n"));
         if (std::strcmp(argv[i], "--version") == 0)
             return Print(kVersion);
     }

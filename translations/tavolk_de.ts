@@ -186,5 +186,27 @@ Das Spiel geht weiter, aber was sich jetzt ändert, geht beim Beenden verloren.<
         <source>Elapsed time</source>
         <translation>Verstrichene Zeit</translation>
     </message>
+    <message>
+        <source>Usage: Tavolk [Qt options]
+       Tavolk --help | --version
+
+A sliding-tile word puzzle. Start it without options to play; everything
+it does is on its menu bar. Qt&apos;s standard options, such as -platform NAME
+or -style NAME, are taken as Qt takes them.
+
+  --help     show this text and exit
+  --version  show the version and exit
+</source>
+        <translation>Aufruf: Tavolk [Qt-Optionen]
+       Tavolk --help | --version
+
+Ein Schiebepuzzle mit Wörtern. Starten Sie es ohne Optionen, um zu spielen;
+alles, was es kann, steht in seiner Menüleiste. Die üblichen Qt-Optionen wie
+-platform NAME oder -style NAME nimmt es an, wie Qt sie annimmt.
+
+  --help     diesen Text zeigen und beenden
+  --version  die Version zeigen und beenden
+</translation>
+    </message>
 </context>
 </TS>

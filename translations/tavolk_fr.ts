@@ -186,5 +186,27 @@ Le jeu continue, mais ce qui change maintenant sera perdu à sa fermeture.</tran
         <source>Elapsed time</source>
         <translation>Temps écoulé</translation>
     </message>
+    <message>
+        <source>Usage: Tavolk [Qt options]
+       Tavolk --help | --version
+
+A sliding-tile word puzzle. Start it without options to play; everything
+it does is on its menu bar. Qt&apos;s standard options, such as -platform NAME
+or -style NAME, are taken as Qt takes them.
+
+  --help     show this text and exit
+  --version  show the version and exit
+</source>
+        <translation>Utilisation : Tavolk [options de Qt]
+              Tavolk --help | --version
+
+Un taquin de mots. Lancez-le sans option pour jouer ; tout ce qu’il fait
+se trouve dans sa barre de menus. Les options habituelles de Qt, comme
+-platform NOM ou -style NOM, sont prises comme Qt les prend.
+
+  --help     afficher ce texte et quitter
+  --version  afficher la version et quitter
+</translation>
+    </message>
 </context>
 </TS>

@@ -106,6 +106,13 @@ int UnknownOption(const char* program, const QString& option) {
 
 }  // namespace
 
+std::string TranslateBeforeStart(int argc, char** argv, const char* context, const char* text) {
+    // The toolkit's core alone: it reads no display, and ends with this call.
+    QCoreApplication core(argc, argv);
+    LoadCatalogues(Program().catalogue, Program().catalogueFolders);
+    return QCoreApplication::translate(context, text).toLocal8Bit().toStdString();
+}
+
 int RunApplication(int argc, char** argv) {
     const QByteArray program =
         QFileInfo(QString::fromLocal8Bit(argc > 0 ? argv[0] : "")).fileName().toLocal8Bit();

@@ -8,7 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 set(problems "")
 function(run out_rc out_stdout out_stderr)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-      --unset=QT_QPA_PLATFORM ${ARGN}
+      --unset=QT_QPA_PLATFORM --unset=LANGUAGE ${ARGN}
     TIMEOUT 60 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(${out_rc} "${rc}" PARENT_SCOPE)
   set(${out_stdout} "${out}" PARENT_SCOPE)
@@ -19,6 +19,11 @@ endfunction()
 run(rc out err "${GAME}" --help)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^Usage: Tavolk" OR NOT out MATCHES "--version")
   string(APPEND problems "\n  --help: status ${rc}, printed:\n${out}${err}")
+endif()
+# In the player's language, still without a display.
+run(rc out err ${CMAKE_COMMAND} -E env LANGUAGE=de "${GAME}" --help)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^Aufruf: Tavolk" OR NOT out MATCHES "--version")
+  string(APPEND problems "\n  LANGUAGE=de --help: status ${rc}, printed:\n${out}${err}")
 endif()
 run(rc out err "${GAME}" --version)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "Tavolk 1.0\n")
