@@ -12,13 +12,13 @@ namespace platform::qt {
 
 namespace {
 
-// A translator installed for the rest of the run, when it loaded.
-void Install(const QString& name, const QString& folder) {
+// A translator installed for the rest of the run, when it loads.
+bool Install(const QString& name, const QString& folder) {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QLocale(), name, QStringLiteral("_"), folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
 }
 
 }  // namespace
@@ -31,14 +31,12 @@ void LoadCatalogues(const std::u16string& name, const std::vector<std::u16string
     // The program's own first: a language it has no catalogue for keeps the
     // toolkit's buttons in English too, as the rest of it.
     const QString catalogue = ToQString(name);
-    for (const std::u16string& f : folders) {
-        if (f.empty())
-            continue;
-        const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(ToQString(f));
-        QTranslator probe;
-        if (!catalogue.isEmpty() &&
-            probe.load(QLocale(), catalogue, QStringLiteral("_"), QDir::cleanPath(folder))) {
-            Install(catalogue, QDir::cleanPath(folder));
+    if (catalogue.isEmpty())
+        return;
+    const QDir own(QCoreApplication::applicationDirPath());
+    for (const std::u16string& folder : folders) {
+        if (!folder.empty() &&
+            Install(catalogue, QDir::cleanPath(own.filePath(ToQString(folder))))) {
             Install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             return;
         }
