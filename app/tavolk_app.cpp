@@ -12,21 +12,16 @@
 
 namespace {
 
-std::u16string Text(std::string_view ascii) {
-    return std::u16string(ascii.begin(), ascii.end());
-}
-
 // Who the game is to the window layer, and what the layer says for it.
 platform::ProgramInfo Tavolk() {
     platform::ProgramInfo info;
-    info.desktopFileName = Text(TAVOLK_APP_ID);
-    info.helpViewer = Text(TAVOLK_HELP_VIEWER_NAME);
-    info.helperFolder = Text(TAVOLK_HELPERS_FROM_GAME);
-    info.helpFolderFromProgram = Text(TAVOLK_HELP_DIR_FROM_GAME);
-    info.helpFolder = Text(TAVOLK_HELP_DIR);
-    info.catalogue = Text(TAVOLK_CATALOGUE);
-    info.catalogueFolders = {u"translations", Text(TAVOLK_CATALOGUES_FROM_GAME),
-                             Text(TAVOLK_CATALOGUES_DIR)};
+    info.desktopFileName = TAVOLK_APP_ID;
+    info.helpViewer = TAVOLK_HELP_VIEWER_NAME;
+    info.helperFolder = TAVOLK_HELPERS_FROM_GAME;
+    info.helpFolderFromProgram = TAVOLK_HELP_DIR_FROM_GAME;
+    info.helpFolder = TAVOLK_HELP_DIR;
+    info.catalogue = TAVOLK_CATALOGUE;
+    info.catalogueFolders = {u"translations", TAVOLK_CATALOGUES_FROM_GAME, TAVOLK_CATALOGUES_DIR};
     info.helpFailed = [] { return platform::translate("Tavolk", "Failed to launch help."); };
     info.profileNotStored = [](const std::u16string& where) {
         std::u16string text = platform::translate(
