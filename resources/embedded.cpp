@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -70,21 +71,29 @@ std::optional<Bytes> FindEmbeddedResource(std::string_view type, int id) {
     return std::nullopt;
 }
 
+// Every page the embedded files touch, the partial pages at both ends
+// included. Reading one file maps the pages around it as well (the kernel
+// maps whole runs of a cached file at a fault), and those stay mapped once
+// the file is done with: so the pages of all of them go back together. They
+// lie in the executable's read-only data and are never written: dropped from
+// memory, they are read again from the file, unchanged, if touched once more,
+// whoever reads them.
 void DoneWithEmbeddedResource(Bytes bytes) {
-    for (const auto& e : kEmbedded) {
-        if (bytes.data() < e.begin || bytes.data() + bytes.size() > e.end)
-            continue;
-        // Whole pages inside the bytes only. They lie in the executable's
-        // read-only data, never written: dropped from memory, they are read
-        // again from the file, unchanged, if they are touched once more.
-        const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-        const auto first = reinterpret_cast<std::uintptr_t>(bytes.data());
-        const std::uintptr_t begin = (first + page - 1) & ~(page - 1);
-        const std::uintptr_t end = (first + bytes.size()) & ~(page - 1);
-        if (end > begin)
-            ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    const auto inside = [&](const Embedded& e) {
+        return bytes.data() >= e.begin && bytes.data() + bytes.size() <= e.end;
+    };
+    if (std::none_of(kEmbedded.begin(), kEmbedded.end(), inside))
         return;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    std::uintptr_t first = UINTPTR_MAX;
+    std::uintptr_t last = 0;
+    for (const auto& e : kEmbedded) {
+        first = std::min(first, reinterpret_cast<std::uintptr_t>(e.begin));
+        last = std::max(last, reinterpret_cast<std::uintptr_t>(e.end));
     }
+    const std::uintptr_t begin = first & ~(page - 1);
+    const std::uintptr_t end = (last + page - 1) & ~(page - 1);
+    ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 }
 
 }  // namespace resources
