@@ -14,7 +14,7 @@ constexpr std::uint64_t kSlideMs = 30;
 
 void CTavolkDlg::StartNewPuzzle() {
     ResetBoard();
-    if (!m_words.HasWordsFor(m_nSize)) {
+    if (!Words().HasWordsFor(m_nSize)) {
         AfxMessageBox(translate("Tavolk", "The word lists could not be loaded."),
                       MB_OK | MB_ICONEXCLAMATION);
         return;
@@ -35,7 +35,7 @@ void CTavolkDlg::StartNewPuzzle() {
 // The puzzle the calendar clock's second gives: its words go onto the
 // tiles, and its scramble is kept for StartNewPuzzle to play.
 void CTavolkDlg::GeneratePuzzle() {
-    m_puzzle = tavolk::MakePuzzle(static_cast<std::uint32_t>(Time()), m_board, m_words);
+    m_puzzle = tavolk::MakePuzzle(static_cast<std::uint32_t>(Time()), m_board, Words());
     for (int r = 0; r < m_nSize; ++r)
         m_strSolution[r] = m_puzzle.words[r];
     m_board.LayOut(m_puzzle.words);

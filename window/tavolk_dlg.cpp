@@ -14,8 +14,6 @@ CTavolkDlg::~CTavolkDlg() = default;
 
 bool CTavolkDlg::OnInitDialog() {
     m_bmpLetters = LoadBitmap(IDB_LETTERS);
-    for (int k = 0; k < tavolk::WordLists::kLists; ++k)
-        m_words.Set(k, LoadWordList(k));
 
     Dialog::OnInitDialog();
 

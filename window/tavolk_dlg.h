@@ -111,7 +111,9 @@ public:
 
     // --- What the window shows, for the application and its tests ---
     const tavolk::Board& Board() const { return m_board; }
-    const tavolk::WordLists& Words() const { return m_words; }
+    // The word lists, read from the resources when first asked for: a window
+    // that has only shown its greeting holds none of them.
+    const tavolk::WordLists& Words() const;
     int Size() const { return m_nSize; }
     int TileSize() const { return m_nTileSize; }
     // Row r of the words the puzzle was made of (the greeting's rows between
@@ -155,7 +157,8 @@ private:
 
     platform::Icon m_hIcon;
     tavolk::Board m_board;
-    tavolk::WordLists m_words;
+    mutable tavolk::WordLists m_words;
+    mutable bool m_bWordsLoaded = false;
     std::int32_t m_nSize = 0;
     std::int32_t m_nTileSize = 0;
     platform::Bitmap m_bmpLetters;

@@ -10,7 +10,7 @@
 using namespace platform;
 
 void CTavolkDlg::CheckRows(int bReport) {
-    const tavolk::RowCheck check = tavolk::CheckRows(m_board, m_words);
+    const tavolk::RowCheck check = tavolk::CheckRows(m_board, Words());
     if (!check.checked)
         return;
     int results[kTableSize] = {};

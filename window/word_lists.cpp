@@ -13,10 +13,19 @@ std::u16string CTavolkDlg::LoadWordList(int index) const {
     return text;
 }
 
+const tavolk::WordLists& CTavolkDlg::Words() const {
+    if (!m_bWordsLoaded) {
+        for (int k = 0; k < tavolk::WordLists::kLists; ++k)
+            m_words.Set(k, LoadWordList(k));
+        m_bWordsLoaded = true;
+    }
+    return m_words;
+}
+
 std::u16string CTavolkDlg::WordAt(int index, int i) const {
-    return m_words.WordAt(index, i);
+    return Words().WordAt(index, i);
 }
 
 bool CTavolkDlg::IsWord(std::u16string_view text) const {
-    return m_words.IsWord(text);
+    return Words().IsWord(text);
 }

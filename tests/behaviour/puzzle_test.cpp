@@ -230,4 +230,15 @@ TEST_F(GameTest, AShortenedWordListMakesPuzzlesFromItsWords) {
     EXPECT_EQ(BoardFault(), "");
 }
 
+// A window that has only shown its greeting holds no word list: they are
+// read at the first puzzle, so a list changed after the window opened is
+// the one that puzzle draws from.
+TEST_F(GameTest, TheWordListsAreReadAtTheFirstPuzzle) {
+    Open(4);
+    backend.ReplaceResource("WORDS", 135, {'A', 'B', 'S', 'Z', 'O', 'O'});
+    StartPuzzle();
+    EXPECT_EQ(dlg->m_bRunning, 1);
+    EXPECT_TRUE(dlg->Solution(3) == u"ABS" || dlg->Solution(3) == u"ZOO");
+}
+
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(GameTest, InitialisationLoadsEverythingBeforeLayingOutTheBoard) {
 TEST_F(GameTest, ConstructionLoadsNothingBeforeTheWindowOpens) {
     CTavolkDlg d;
     EXPECT_EQ(d.Size(), 0);
-    EXPECT_EQ(d.Words().Count(0), 0);
+    EXPECT_TRUE(d.Letters().IsNull());
     EXPECT_TRUE(d.ClockText().empty());
     EXPECT_EQ(d.m_bRunning, 0);
 }
