@@ -22,8 +22,7 @@ std::u16string Decimal(std::int64_t value) {
 std::u16string Fill(std::u16string text, std::initializer_list<std::u16string> values) {
     // From the last, so that "%1" never takes the start of "%10".
     for (std::size_t k = values.size(); k >= 1; --k) {
-        const std::string mark = "%" + std::to_string(k);
-        const std::u16string wide(mark.begin(), mark.end());
+        const std::u16string wide = u'%' + Decimal(static_cast<std::int64_t>(k));
         const std::u16string& value = *(values.begin() + (k - 1));
         for (std::size_t at = 0; (at = text.find(wide, at)) != std::u16string::npos;) {
             text.replace(at, wide.size(), value);

@@ -46,8 +46,11 @@ void CTavolkDlg::ShowCheckResult(const std::u16string (&rows)[kTableSize], int b
     text += translate("Tavolk", "Your solution:") + u"\n";
     for (int i = 0; i < n; ++i)
         text += rows[i] + u"\n";
-    text += u"\n" + Fill(translate("Tavolk", "Solved in: %1"), {m_strClock});
-    text += u"\n" + translate("Tavolk", "Puzzles solved: %n", nullptr, solved);
-    text += u"\n" + translate("Tavolk", "Puzzles abandoned: %n", nullptr, unsolved);
+    text += u"\n";
+    text += Fill(translate("Tavolk", "Solved in: %1"), {m_strClock});
+    text += u"\n";
+    text += translate("Tavolk", "Puzzles solved: %n", nullptr, solved);
+    text += u"\n";
+    text += translate("Tavolk", "Puzzles abandoned: %n", nullptr, unsolved);
     AfxMessageBox(text, MB_OK);
 }
