@@ -10,9 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/qt/help_data.h"
+#include "viewer/help_file.h"
+#include "viewer/page_check.h"
 
-using namespace platform::qt::help;
+using namespace viewer;
 
 namespace {
 

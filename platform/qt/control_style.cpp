@@ -9,7 +9,7 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
-#include "platform/qt/colour_contrast.h"
+#include "common/colour_contrast.h"
 
 namespace platform::qt {
 
@@ -68,8 +68,8 @@ private:
     static void DrawFocusRing(const QStyleOption* option, QPainter* painter, const QRect& r,
                               QPalette::ColorRole behind) {
         const QPalette& palette = option->palette;
-        const QColor ring = ReadableOn(palette.color(QPalette::Highlight), palette.color(behind),
-                                       kFocusRingContrast);
+        const QColor ring = common::ReadableOn(palette.color(QPalette::Highlight),
+                                               palette.color(behind), kFocusRingContrast);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setPen(QPen(ring, 2));

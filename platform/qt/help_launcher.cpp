@@ -1,5 +1,10 @@
 #include "platform/qt/help_launcher.h"
 
+#include <errno.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,22 +13,24 @@
 #include <QPixmap>
 #include <utility>
 
+#include "common/viewer_protocol.h"
 #include "platform/program.h"
-#include "platform/qt/child_process.h"
 #include "platform/qt/qt_util.h"
 
 namespace platform::qt {
 
+namespace protocol = common::viewer_protocol;
+
 namespace {
 
-// A sound help file shows in well under a second; a viewer that has shown
-// nothing by then is given up, and ended.
-constexpr int kViewerTimeoutMs = 5000;
+// A sound help file shows in well under a second, and a window answers at
+// once; a viewer that has not answered by then hangs, and is ended.
+constexpr int kAnswerMs = 5000;
+// How often a showing viewer is asked whether it answers.
+constexpr int kQuestionEveryMs = 1000;
 // The size the game's icon is handed to the viewer at: a window manager
 // scales it down for the title bar and up little.
 constexpr int kIconSize = 64;
-// How long an ended viewer may take to go.
-constexpr int kEndingMs = 1000;
 // The fixed start of every compiled help file.
 constexpr char kSignature[] = "ITSF";
 constexpr qint64 kHeaderSize = 0x60;
@@ -74,121 +81,160 @@ bool LooksLikeHelp(const QString& path) {
     return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray(kSignature);
 }
 
-HelpLauncher::HelpLauncher(QObject* parent) : QObject(parent) {
+HelpLauncher::HelpLauncher(QObject* parent)
+    : QObject(parent),
+      m_viewer({[this](const QByteArray& output) { Lines(output); },
+                [this](common::ChildProcess::Outcome end, int) { Ended(end); }}) {
     setObjectName(QLatin1String(kObjectName));
     setProperty(kShownProperty, false);
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    EndWithParent(m_process);
-    connect(&m_process, &QProcess::readyReadStandardOutput, this, &HelpLauncher::ReadLines);
-    connect(&m_process, &QProcess::finished, this, &HelpLauncher::Ended);
-    connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            Fail();
-    });
-    m_timeout.setSingleShot(true);
-    connect(&m_timeout, &QTimer::timeout, this, [this] {
-        m_process.kill();
-        m_process.waitForFinished(kEndingMs);
-        Fail();
-    });
+    m_deadline.setSingleShot(true);
+    m_deadline.setInterval(kAnswerMs);
+    connect(&m_deadline, &QTimer::timeout, this, &HelpLauncher::Unanswered);
+    m_nextQuestion.setSingleShot(true);
+    m_nextQuestion.setInterval(kQuestionEveryMs);
+    connect(&m_nextQuestion, &QTimer::timeout, this, &HelpLauncher::Ask);
 }
 
 HelpLauncher::~HelpLauncher() {
-    m_timeout.stop();
-    m_process.disconnect(this);
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.kill();
-        m_process.waitForFinished(kEndingMs);
+    if (m_icon >= 0)
+        ::close(m_icon);
+}
+
+void HelpLauncher::Show(Request request) {
+    m_request = std::move(request);
+    switch (m_state) {
+        case State::Showing:
+            // A viewer on its way out never answers: the one asked for
+            // here starts once it has gone.
+            m_showAsked = true;
+            m_viewer.Write(QByteArray(protocol::kShow) + '\n');
+            return;
+        case State::Starting:
+            return;  // the manual is on its way
+        case State::Closed:
+            Start();
+            return;
     }
 }
 
-void HelpLauncher::Show(const QString& viewer, const QString& reader, const QString& file,
-                        const QRect& beside, int menuBottom, const QIcon& icon,
-                        std::function<void()> failed) {
-    if (m_state == State::Showing) {
-        m_process.write("show\n");
-        return;
-    }
-    if (m_state == State::Starting)
-        return;  // the manual is on its way
-    if (m_process.state() != QProcess::NotRunning) {
-        // A viewer that failed and has not gone yet.
-        m_process.kill();
-        m_process.waitForFinished(kEndingMs);
-    }
-    m_failed = std::move(failed);
-    m_lines.clear();
+void HelpLauncher::Start() {
     QStringList arguments;
-    if (!reader.isEmpty())
-        arguments << QStringLiteral("--reader") << reader;
+    if (!m_request.reader.isEmpty())
+        arguments << QLatin1String(protocol::kReaderOption) << m_request.reader;
+    const QRect& beside = m_request.beside;
     if (beside.isValid()) {
-        arguments << QStringLiteral("--beside")
+        arguments << QLatin1String(protocol::kBesideOption)
                   << QStringLiteral("%1,%2,%3,%4")
                          .arg(beside.x())
                          .arg(beside.y())
                          .arg(beside.width())
                          .arg(beside.height())
-                  << QStringLiteral("--menu-bottom") << QString::number(menuBottom);
+                  << QLatin1String(protocol::kMenuBottomOption)
+                  << QString::number(m_request.menuBottom);
     }
-    if (const QString iconFile = IconFile(icon); !iconFile.isEmpty())
-        arguments << QStringLiteral("--icon") << iconFile;
+    const int icon = HandOverIcon(m_request.icon);
+    if (icon >= 0)
+        arguments << QLatin1String(protocol::kIconOption) << QString::number(icon);
     if (!QGuiApplication::desktopFileName().isEmpty())
-        arguments << QStringLiteral("--desktop-file") << QGuiApplication::desktopFileName();
-    arguments << QFileInfo(file).absoluteFilePath();
+        arguments << QLatin1String(protocol::kDesktopFileOption)
+                  << QGuiApplication::desktopFileName();
+    arguments << QFileInfo(m_request.file).absoluteFilePath();
+    m_lines.clear();
     SetState(State::Starting);
-    m_timeout.start(kViewerTimeoutMs);
-    m_process.start(viewer, arguments);
+    m_awaiting = true;
+    m_deadline.start();
+    m_viewer.Start(m_request.viewer, arguments,
+                   {.input = true, .forwardErrors = true, .handOver = icon});
 }
 
-QString HelpLauncher::IconFile(const QIcon& icon) {
-    if (icon.isNull())
-        return {};
-    if (!m_icon) {
-        auto written = std::make_unique<QTemporaryFile>(QDir::tempPath() + '/' +
-                                                        QCoreApplication::applicationName() +
-                                                        QStringLiteral("-icon-XXXXXX.png"));
-        if (!written->open() || !icon.pixmap(kIconSize).save(written.get(), "PNG"))
-            return {};
-        written->close();
-        m_icon = std::move(written);
+int HelpLauncher::HandOverIcon(const QIcon& icon) {
+    if (m_icon >= 0 || icon.isNull())
+        return m_icon;
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !icon.pixmap(kIconSize).save(&buffer, "PNG"))
+        return -1;
+    const int fd = ::memfd_create("icon", MFD_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    qsizetype written = 0;
+    while (written < png.size()) {
+        const ssize_t n = ::write(fd, png.constData() + written, png.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
+            return -1;
+        }
+        written += n;
     }
-    return m_icon->fileName();
+    m_icon = fd;
+    return m_icon;
 }
 
-void HelpLauncher::ReadLines() {
-    m_lines += m_process.readAllStandardOutput();
+void HelpLauncher::Lines(const QByteArray& output) {
+    m_lines += output;
     qsizetype end;
     while ((end = m_lines.indexOf('\n')) >= 0) {
         const QList<QByteArray> words = m_lines.left(end).split(' ');
         m_lines.remove(0, end + 1);
-        if (words.size() == 5 && words[0] == "shown") {
+        if (words.size() == 5 && words[0] == protocol::kShown) {
             m_frame = QRect(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt());
-            if (m_state == State::Starting) {
-                m_timeout.stop();
-                SetState(State::Showing);
-            }
+            m_showAsked = false;
+            ++m_timesShown;
+            SetState(State::Showing);
+            Answered();
+        } else if (words.size() == 1 && words[0] == protocol::kAnswer &&
+                   m_state == State::Showing) {
+            Answered();
         }
     }
     // The viewer says little; more than a line of it is nothing to keep.
-    if (m_lines.size() > 256)
+    if (m_lines.size() > protocol::kLongestLine)
         m_lines.clear();
 }
 
-void HelpLauncher::Ended() {
-    if (m_state == State::Starting) {
-        Fail();
-        return;
-    }
-    SetState(State::Closed);
+void HelpLauncher::Answered() {
+    m_awaiting = false;
+    m_deadline.stop();
+    if (!m_nextQuestion.isActive())
+        m_nextQuestion.start();
 }
 
-void HelpLauncher::Fail() {
-    if (m_state != State::Starting)
+void HelpLauncher::Ask() {
+    if (m_state != State::Showing || m_awaiting)
         return;
-    m_timeout.stop();
+    m_awaiting = true;
+    m_deadline.start();
+    m_viewer.Write(QByteArray(protocol::kAsk) + '\n');
+}
+
+// An answer may wait unread when the game itself was held up: it is read
+// first, and the silence judged after it.
+void HelpLauncher::Unanswered() {
+    m_viewer.ReadWaiting();
+    QTimer::singleShot(0, this, [this] {
+        if (!m_awaiting || m_state == State::Closed)
+            return;
+        m_unanswered = true;
+        m_viewer.End();
+    });
+}
+
+void HelpLauncher::Ended(common::ChildProcess::Outcome end) {
+    const bool failed = m_state == State::Starting || std::exchange(m_unanswered, false) ||
+                        end == common::ChildProcess::Outcome::FailedToStart;
+    const bool again = std::exchange(m_showAsked, false);
+    m_deadline.stop();
+    m_nextQuestion.stop();
+    m_awaiting = false;
     SetState(State::Closed);
-    if (m_failed)
-        std::exchange(m_failed, nullptr)();
+    if (failed) {
+        if (m_request.failed)
+            m_request.failed();
+    } else if (again) {
+        Start();
+    }
 }
 
 void HelpLauncher::SetState(State state) {

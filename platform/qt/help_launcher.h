@@ -1,19 +1,18 @@
-// The program's side of help: starts the help viewer, a program of its own,
-// watches it and ends it. No help file is ever read or laid out in the
+// The program's side of help: starts the manual's viewer, a program of its
+// own, watches it and ends it. No help file is ever read or laid out in the
 // program, so nothing a help file holds can crash, freeze or fill it. One
 // viewer a program: asking again brings the open one forward.
 #pragma once
 
 #include <QIcon>
 #include <QObject>
-#include <QProcess>
 #include <QRect>
 #include <QString>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <functional>
-#include <memory>
 #include <string>
+
+#include "common/child_process.h"
 
 namespace platform::qt {
 
@@ -34,42 +33,73 @@ public:
     static constexpr char kObjectName[] = "help-viewer";
     static constexpr char kShownProperty[] = "shown";
 
+    // What to show, and where.
+    struct Request {
+        QString viewer;
+        QString reader;  // empty: the viewer's own
+        QString file;
+        // The game's frame, whose menu bar ends at `menuBottom`; null:
+        // wherever the desktop puts the viewer.
+        QRect beside;
+        int menuBottom = 0;
+        QIcon icon;
+        // Called, from the event loop, when the viewer cannot show the
+        // manual: it fails to start, exits before it has shown it, or does
+        // not answer for 5 s, at start or later (it is then ended).
+        std::function<void()> failed;
+    };
+
     explicit HelpLauncher(QObject* parent = nullptr);
     // Ends the viewer, with no call made any more.
     ~HelpLauncher() override;
 
-    // Shows `file` in the viewer beside `beside` (the game's frame, whose
-    // menu bar ends at `menuBottom`), under the game's icon, or brings the
-    // open viewer forward. `failed` is called
-    // when the viewer cannot show it: it fails to start, exits before it has
-    // shown the manual, or has not shown it within 5 s (it is then ended).
-    void Show(const QString& viewer, const QString& reader, const QString& file,
-              const QRect& beside, int menuBottom, const QIcon& icon, std::function<void()> failed);
+    // Shows the manual in a new viewer, or brings the open one forward. One
+    // asked for while the open one is going (closed, crashed, killed) comes
+    // once that one has gone; one asked for while a viewer starts is that
+    // viewer.
+    void Show(Request request);
 
     // What the viewer has done so far: for tests and tools.
     bool Starting() const { return m_state == State::Starting; }
     bool Showing() const { return m_state == State::Showing; }
-    qint64 ViewerId() const { return m_process.processId(); }
-    // The viewer window's frame when it last showed.
+    qint64 ViewerId() const { return m_viewer.ProcessId(); }
+    // The viewer window's frame when it last showed, and how many times
+    // viewers have shown.
     QRect ViewerFrame() const { return m_frame; }
+    int TimesShown() const { return m_timesShown; }
+    // The descriptor the game's icon is handed to the viewer in; -1 before
+    // the first viewer, or without an icon.
+    int IconDescriptor() const { return m_icon; }
 
 private:
     enum class State { Closed, Starting, Showing };
-    void ReadLines();
-    void Ended();
-    void Fail();
+    void Start();
+    void Lines(const QByteArray& output);
+    void Answered();
+    void Ask();
+    void Unanswered();
+    void Ended(common::ChildProcess::Outcome end);
     void SetState(State state);
+    // The game's icon as a picture in a file of memory that only the
+    // viewer inherits, written once: nothing is left on disk, however the
+    // game ends.
+    int HandOverIcon(const QIcon& icon);
 
-    // The game's icon as a picture the viewer can read, written once.
-    QString IconFile(const QIcon& icon);
-
-    QProcess m_process;
-    QTimer m_timeout;
-    std::unique_ptr<QTemporaryFile> m_icon;
+    common::ChildProcess m_viewer;
+    // The viewer's answer is due: to the start, then to each question.
+    QTimer m_deadline;
+    QTimer m_nextQuestion;
+    bool m_awaiting = false;
+    // Ended by us for not answering.
+    bool m_unanswered = false;
+    // Asked to show again, and not yet seen to.
+    bool m_showAsked = false;
+    int m_icon = -1;
     QByteArray m_lines;
     State m_state = State::Closed;
     QRect m_frame;
-    std::function<void()> m_failed;
+    int m_timesShown = 0;
+    Request m_request;
 };
 
 }  // namespace platform::qt

@@ -15,12 +15,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "common/help_layout.h"
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/program.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/help_launcher.h"
-#include "platform/qt/help_layout.h"
 #include "platform/qt/qt_util.h"
 #include "platform/qt/qt_window.h"
 
@@ -173,28 +173,32 @@ bool QtBackend::ShowHelp(Dialog* owner, const std::u16string& path,
         return false;
     if (!m_help)
         m_help = new HelpLauncher(QCoreApplication::instance());
-    auto* ownerWidget = WidgetOf(owner);
-    QRect frame;
-    int menuBottom = 0;
-    if (ownerWidget) {
-        frame = ownerWidget->frameGeometry();
+    HelpLauncher::Request request;
+    request.viewer = m_helpViewer;
+    request.reader = m_helpReader;
+    request.file = file;
+    if (auto* ownerWidget = WidgetOf(owner)) {
+        QRect frame = ownerWidget->frameGeometry();
         const QMenuBar* bar = ownerWidget->MenuBar();
-        menuBottom = bar ? bar->mapToGlobal(QPoint(0, bar->height() - 1)).y()
-                         : ownerWidget->mapToGlobal(QPoint(0, 0)).y();
+        int menuBottom = bar ? bar->mapToGlobal(QPoint(0, bar->height() - 1)).y()
+                             : ownerWidget->mapToGlobal(QPoint(0, 0)).y();
         // Moved aside where that lets the manual stand beside it whole.
         const QScreen* screen = ownerWidget->screen();
         if (screen && !m_help->Showing() && !m_help->Starting()) {
-            const HelpLayout layout = PlaceHelp(screen->availableGeometry(), frame, menuBottom);
+            const common::HelpLayout layout =
+                common::PlaceHelp(screen->availableGeometry(), frame, menuBottom);
             if (layout.main != frame) {
                 ownerWidget->move(layout.main.topLeft());
                 menuBottom += layout.main.top() - frame.top();
                 frame = layout.main;
             }
         }
+        request.beside = frame;
+        request.menuBottom = menuBottom;
+        request.icon = ownerWidget->windowIcon();
     }
-    m_help->Show(m_helpViewer, m_helpReader, file, frame, menuBottom,
-                 ownerWidget ? ownerWidget->windowIcon() : QIcon(),
-                 [this, failedLater] { WhenProgramTakesInput(failedLater); });
+    request.failed = [this, failedLater] { WhenProgramTakesInput(failedLater); };
+    m_help->Show(std::move(request));
     return true;
 }
 

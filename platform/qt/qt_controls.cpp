@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPen>
 
-#include "platform/qt/colour_contrast.h"
+#include "common/colour_contrast.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_window.h"
 
@@ -88,7 +88,7 @@ void OwnerDrawButton::paintEvent(QPaintEvent* /*event*/) {
         const bool rim = y < band || y >= face.height() - band;
         for (int x = 0; x < face.width(); ++x) {
             if (rim || x < band || x >= face.width() - band)
-                line[x] = Luminance(line[x]) >= kBandTurn ? kBandOverLight : kBandOverDark;
+                line[x] = common::Luminance(line[x]) >= kBandTurn ? kBandOverLight : kBandOverDark;
         }
     }
     painter.drawImage(QPoint(0, 0), face);

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "common/catalogues.h"
 #include "platform/app.h"
 #include "platform/program.h"
-#include "platform/qt/catalogues.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_util.h"
 
@@ -109,7 +109,7 @@ int UnknownOption(const char* program, const QString& option) {
 std::string TranslateBeforeStart(int argc, char** argv, const char* context, const char* text) {
     // The toolkit's core alone: it reads no display, and ends with this call.
     QCoreApplication core(argc, argv);
-    LoadCatalogues(Program().catalogue, Program().catalogueFolders);
+    common::LoadCatalogues(Program().catalogue, Program().catalogueFolders);
     return QCoreApplication::translate(context, text).toLocal8Bit().toStdString();
 }
 
@@ -134,7 +134,7 @@ int RunApplication(int argc, char** argv) {
     qInstallMessageHandler(g_toolkitHandler);
     for (const auto& [type, message] : heldBack)
         qt_message_output(type, QMessageLogContext(), message);
-    LoadCatalogues(Program().catalogue, Program().catalogueFolders);
+    common::LoadCatalogues(Program().catalogue, Program().catalogueFolders);
     // The toolkit took its own options out; anything left is a mistake.
     const QStringList rest = QCoreApplication::arguments().mid(1);
     if (!rest.isEmpty())

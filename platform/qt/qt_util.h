@@ -8,17 +8,14 @@
 #include <QString>
 #include <string>
 
+#include "common/qt_text.h"
 #include "platform/resources.h"
 #include "platform/types.h"
 
 namespace platform::qt {
 
-inline QString ToQString(const std::u16string& s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-inline std::u16string FromQString(const QString& s) {
-    return s.toStdU16String();
-}
+using common::FromQString;
+using common::ToQString;
 inline QRect ToQRect(const Rect& r) {
     return QRect(r.left, r.top, r.Width(), r.Height());
 }

@@ -35,7 +35,6 @@
 #include <utility>
 
 #include "platform/app.h"
-#include "platform/qt/colour_contrast.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_canvas.h"

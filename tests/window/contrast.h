@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/qt/colour_contrast.h"
+#include "common/colour_contrast.h"
 
-using platform::qt::Luminance;
+using common::Luminance;
 
 inline double Contrast(QRgb a, QRgb b) {
-    return platform::qt::ContrastRatio(a, b);
+    return common::ContrastRatio(a, b);
 }
 
 // The contrast of the text inside `box` of `image`: the colour most of the

@@ -26,12 +26,12 @@
 #include <cmath>
 #include <map>
 
-#include "platform/qt/help_layout.h"
-#include "platform/qt/qt_help.h"
+#include "common/help_layout.h"
 #include "platform/qt/qt_util.h"
 #include "tests/window/contrast.h"
 #include "tests/window/help_viewer_fixture.h"
 #include "tests/window/window_fixture.h"
+#include "viewer/help_viewer.h"
 
 namespace {
 
@@ -146,10 +146,10 @@ protected:
     }
     // The manual in the help viewer, run in this process so that the test
     // sees the window under the palette it set.
-    platform::qt::HelpWindow* OpenHelp() {
+    viewer::HelpWindow* OpenHelp() {
         m_viewer = std::make_unique<ViewerInProcess>(TAVOLK_HELP_FILE, TAVOLK_HELP_READER,
                                                      window ? window->frameGeometry() : QRect());
-        platform::qt::HelpWindow* help = m_viewer->Wait();
+        viewer::HelpWindow* help = m_viewer->Wait();
         if (!help || !QTest::qWaitForWindowExposed(help))
             return nullptr;
         return help;
@@ -288,7 +288,7 @@ TEST_P(PaletteTest, EveryTextStandsOutFromWhatIsBehindIt) {
             ChooseMenuItem(0);
             break;
         case Shown::HelpWindow: {
-            platform::qt::HelpWindow* help = OpenHelp();
+            viewer::HelpWindow* help = OpenHelp();
             ASSERT_NE(help, nullptr);
             QTextBrowser* page = help->Browser();
             // The page's first lines: the heading, the first paragraph.
@@ -531,9 +531,9 @@ TEST_F(DesktopTest, ManualStandsBesideTheGame) {
     EXPECT_TRUE(room.contains(main)) << "game " << Str(main);
     EXPECT_TRUE(room.contains(help)) << "manual " << Str(help);
     EXPECT_FALSE(help.intersects(menu)) << "manual " << Str(help) << " menu " << Str(menu);
-    if (room.width() >= main.width() + platform::qt::kHelpGap + platform::qt::kHelpNarrowest) {
+    if (room.width() >= main.width() + common::kHelpGap + common::kHelpNarrowest) {
         EXPECT_FALSE(help.intersects(main)) << "manual " << Str(help) << " game " << Str(main);
-        EXPECT_GE(help.width(), platform::qt::kHelpNarrowest);
+        EXPECT_GE(help.width(), common::kHelpNarrowest);
     }
 }
 
@@ -542,7 +542,7 @@ TEST_F(DesktopTest, ManualStandsBesideTheGame) {
 TEST_F(DesktopTest, HelpPageIsADocumentWithItsPicturesTold) {
     PlaceManual();
     Open();
-    platform::qt::HelpWindow* help = OpenHelp();
+    viewer::HelpWindow* help = OpenHelp();
     ASSERT_NE(help, nullptr);
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(help->Browser());
     ASSERT_NE(page, nullptr);

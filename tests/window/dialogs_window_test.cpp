@@ -18,10 +18,10 @@
 #include <QTextBrowser>
 #include <QWindow>
 
-#include "platform/qt/qt_help.h"
 #include "platform/qt/qt_util.h"
 #include "tests/window/help_viewer_fixture.h"
 #include "tests/window/window_fixture.h"
+#include "viewer/help_viewer.h"
 
 namespace {
 
@@ -425,15 +425,20 @@ TEST_F(HelpTest, ViewerOpensBesideTheBoardAndComesForwardAgain) {
     if (PlatformPlacesWindows()) {
         EXPECT_FALSE(backend.Help()->ViewerFrame().contains(window->frameGeometry().center()));
     }
-    // The viewer wears the game's icon, handed to it as a picture.
+    // The viewer wears the game's icon, handed to it as a picture in a file
+    // of memory that it inherits: nothing on disk stands for it.
     QFile cmdline("/proc/" + QString::number(viewer) + "/cmdline");
     ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
     const QList<QByteArray> args = cmdline.readAll().split('\0');
-    const qsizetype icon = args.indexOf("--icon");
+    const qsizetype icon = args.indexOf("--icon-fd");
     ASSERT_GE(icon, 0);
-    EXPECT_EQ(
-        QImage(QFile::decodeName(args.value(icon + 1))).convertToFormat(QImage::Format_ARGB32),
-        window->windowIcon().pixmap(64).toImage().convertToFormat(QImage::Format_ARGB32));
+    ASSERT_EQ(args.value(icon + 1).toInt(), backend.Help()->IconDescriptor());
+    QFile handed("/proc/self/fd/" + QString::fromLatin1(args.value(icon + 1)));
+    EXPECT_TRUE(handed.symLinkTarget().startsWith("/memfd:"))
+        << handed.symLinkTarget().toStdString();
+    ASSERT_TRUE(handed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QImage::fromData(handed.readAll()).convertToFormat(QImage::Format_ARGB32),
+              window->windowIcon().pixmap(64).toImage().convertToFormat(QImage::Format_ARGB32));
 
     // The main window still takes clicks beside it: a tile slides.
     dlg->m_bRunning = 1;
@@ -442,7 +447,9 @@ TEST_F(HelpTest, ViewerOpensBesideTheBoardAndComesForwardAgain) {
 
     // Help again, by F1: the same viewer, shown again.
     BoxAnswerer boxes;
+    const int shown = backend.Help()->TimesShown();
     QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return backend.Help()->TimesShown() == shown + 1; }, 5000));
     EXPECT_TRUE(backend.Help()->Showing());
     EXPECT_EQ(backend.Help()->ViewerId(), viewer);
     EXPECT_TRUE(boxes.seen.empty());
@@ -461,7 +468,7 @@ TEST_F(HelpTest, ViewerShowsTheManualAndFollowsLinks) {
     StoreSize(4);
     Open();
     ViewerInProcess viewer(TAVOLK_HELP_FILE, TAVOLK_HELP_READER, window->frameGeometry());
-    platform::qt::HelpWindow* helpWindow = viewer.Wait();
+    viewer::HelpWindow* helpWindow = viewer.Wait();
     ASSERT_NE(helpWindow, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(helpWindow));
     EXPECT_EQ(helpWindow->windowTitle(), "Tavolk Help");

@@ -9,26 +9,26 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/help_viewer_texts.h"
-#include "platform/qt/qt_help.h"
+#include "viewer/help_viewer.h"
+#include "viewer/texts.h"
 
 class ViewerInProcess {
 public:
     explicit ViewerInProcess(const QString& file, const QString& reader = TAVOLK_HELP_READER,
                              const QRect& beside = {}, int menuBottom = 0)
-        : m_viewer(std::make_unique<platform::qt::HelpViewer>(
-              file, reader, beside, menuBottom, HelpViewerTexts([](const char*, const char* text) {
-                  return QString::fromUtf8(text).toStdU16String();
-              }),
-              platform::qt::HelpViewer::Events{[this](const QRect& f) {
-                                                   ++shown;
-                                                   frame = f;
-                                               },
-                                               [this] { failed = true; }})) {}
+        : m_viewer(std::make_unique<viewer::HelpViewer>(
+              file, reader, beside, menuBottom,
+              viewer::ViewerTexts(
+                  [](const char*, const char* text) { return QString::fromUtf8(text); }),
+              viewer::HelpViewer::Events{[this](const QRect& f) {
+                                             ++shown;
+                                             frame = f;
+                                         },
+                                         [this] { failed = true; }})) {}
     // Waits until it has shown (the window) or failed (null). The loop is
     // woken by each event, as the viewer's own loop is, not at intervals as
     // QTest::qWaitFor's: the reader's output arrives as fast as it would.
-    platform::qt::HelpWindow* Wait(int ms = 15000) {
+    viewer::HelpWindow* Wait(int ms = 15000) {
         QElapsedTimer waited;
         waited.start();
         QTimer wake;
@@ -40,12 +40,12 @@ public:
         }
         return failed ? nullptr : m_viewer->Window();
     }
-    platform::qt::HelpViewer& Viewer() { return *m_viewer; }
+    viewer::HelpViewer& Viewer() { return *m_viewer; }
 
     int shown = 0;
     bool failed = false;
     QRect frame;
 
 private:
-    std::unique_ptr<platform::qt::HelpViewer> m_viewer;
+    std::unique_ptr<viewer::HelpViewer> m_viewer;
 };

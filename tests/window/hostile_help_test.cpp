@@ -21,9 +21,10 @@
 #include <functional>
 #include <optional>
 
-#include "platform/qt/qt_help.h"
 #include "tests/window/help_viewer_fixture.h"
 #include "tests/window/window_fixture.h"
+#include "viewer/help_viewer.h"
+#include "viewer/page_check.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ struct HostileHelp {
     std::function<std::optional<QByteArray>()> file;  // none: no help file at all
     Outcome outcome;
     // What the shown window must hold, when it shows.
-    std::function<void(platform::qt::HelpBrowser&)> check = nullptr;
+    std::function<void(viewer::HelpBrowser&)> check = nullptr;
 };
 
 void PrintTo(const HostileHelp& c, std::ostream* os) {
@@ -242,7 +243,7 @@ TEST_P(HostileHelpTest, ViewerShowsTheFirstPageOrRefusesItAtOnce) {
     QElapsedTimer started;
     started.start();
     ViewerInProcess viewer(File(), m_reader);
-    platform::qt::HelpWindow* help = viewer.Wait();
+    viewer::HelpWindow* help = viewer.Wait();
     ASSERT_TRUE(help || viewer.failed);
     if (c.outcome == Outcome::Shown) {
         ASSERT_NE(help, nullptr);
@@ -262,13 +263,13 @@ QByteArray Manual() {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void ShowsItCannotShowThePage(platform::qt::HelpBrowser& b) {
+void ShowsItCannotShowThePage(viewer::HelpBrowser& b) {
     EXPECT_TRUE(b.toPlainText().contains("This page of the manual cannot be shown."))
         << b.toPlainText().left(200).toStdString();
 }
 
 // Clicks each link of the page where it shows; the window stays on its page.
-void LinksLeadNowhere(platform::qt::HelpBrowser& b) {
+void LinksLeadNowhere(viewer::HelpBrowser& b) {
     for (const char* text : {"passwd", "web", "up", "script", "mail"}) {
         QTextCursor link = b.document()->find(text);
         ASSERT_FALSE(link.isNull()) << text;
@@ -316,7 +317,7 @@ std::vector<HostileHelp> HostileHelps() {
              return B(EchoedHelp("<html><body><p>Big</p><img src=\"huge.png\"></body></html>",
                                  Framed("/huge.png", PictureHeaderOnly(30000, 30000))));
          },
-         Outcome::Shown, [](platform::qt::HelpBrowser& b) { EXPECT_EQ(b.Decoded(), 0); }},
+         Outcome::Shown, [](viewer::HelpBrowser& b) { EXPECT_EQ(b.Decoded(), 0); }},
         {"LinksOutside", Reader::Echo,
          [] {
              return B(
@@ -377,12 +378,12 @@ std::vector<HostileHelp> HostileHelps() {
                  Framed("/s.css", sheet)));
          },
          Outcome::Shown,
-         [](platform::qt::HelpBrowser& b) {
+         [](viewer::HelpBrowser& b) {
              // Imports are followed no further than the sheets' bounds.
              const auto sheets =
                  std::count_if(b.Requests().cbegin(), b.Requests().cend(),
                                [](const QUrl& url) { return url.path().endsWith("s.css"); });
-             EXPECT_LE(sheets, platform::qt::help::kMostStyleSheets + 1);
+             EXPECT_LE(sheets, viewer::kMostStyleSheets + 1);
          }},
         {"OneWordOf250Kilobytes", Reader::Echo,
          [] {
@@ -402,7 +403,7 @@ std::vector<HostileHelp> HostileHelps() {
                                  "</p></body></html>"));
          },
          Outcome::Shown,
-         [](platform::qt::HelpBrowser& b) {
+         [](viewer::HelpBrowser& b) {
              EXPECT_TRUE(b.toPlainText().startsWith("word word"))
                  << b.toPlainText().left(80).toStdString();
          }},
@@ -478,9 +479,9 @@ TEST_F(OutsideFiles, NothingOutsideTheHelpFileIsOpenedAndMemoryStaysBounded) {
     QElapsedTimer shown;
     shown.start();
     ViewerInProcess viewer(File(), m_reader);
-    platform::qt::HelpWindow* help = viewer.Wait();
+    viewer::HelpWindow* help = viewer.Wait();
     ASSERT_NE(help, nullptr);
-    platform::qt::HelpBrowser& browser = *help->Browser();
+    viewer::HelpBrowser& browser = *help->Browser();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
     browser.repaint();
     QTextCursor link = browser.document()->find("out");

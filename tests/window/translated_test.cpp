@@ -10,8 +10,8 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "app/help_viewer_texts.h"
 #include "tests/window/window_fixture.h"
+#include "viewer/texts.h"
 
 namespace {
 
@@ -195,13 +195,12 @@ TEST_F(TranslatedTest, TheReportCountsInThePlayersLanguage) {
 // The help window's buttons, as the viewer asks its catalogue for them.
 TEST_F(TranslatedTest, TheHelpWindowsButtonsSpeakThePlayersLanguage) {
     const Language& l = *m_language;
-    const platform::qt::HelpViewerSetup setup =
-        HelpViewerTexts([](const char* context, const char* text) {
-            return QCoreApplication::translate(context, text).toStdU16String();
-        });
-    EXPECT_EQ(QString::fromStdU16String(setup.back), l.back);
-    EXPECT_EQ(QString::fromStdU16String(setup.forward), l.forward);
-    EXPECT_EQ(QString::fromStdU16String(setup.contents), l.contents);
+    const viewer::Texts texts = viewer::ViewerTexts([](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text);
+    });
+    EXPECT_EQ(texts.back, l.back);
+    EXPECT_EQ(texts.forward, l.forward);
+    EXPECT_EQ(texts.contents, l.contents);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <QTranslator>
 #include <QWindow>
 
-#include "platform/qt/catalogues.h"
+#include "common/catalogues.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The game's catalogues, as the game loads them: a test run under
     // LANGUAGE=de or fr reads German or French, any other English.
-    platform::qt::LoadCatalogues(u"tavolk", {QStringLiteral(TAVOLK_CATALOGUES).toStdU16String()});
+    common::LoadCatalogues(u"tavolk", {QStringLiteral(TAVOLK_CATALOGUES).toStdU16String()});
     BracketCatalogue brackets;
     if (PseudoLanguage())
         QCoreApplication::installTranslator(&brackets);

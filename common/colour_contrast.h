@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform::qt {
+namespace common {
 
 inline double Luminance(QRgb c) {
     auto channel = [](int v) {
@@ -36,4 +36,4 @@ inline QColor ReadableOn(QColor colour, const QColor& background, double ratio) 
     return colour;
 }
 
-}  // namespace platform::qt
+}  // namespace common

@@ -1,14 +1,11 @@
-#include "platform/qt/help_data.h"
+#include "viewer/page_check.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace platform::qt::help {
+namespace viewer {
 
 namespace {
-
-constexpr quint16 kSystemDefaultTopic = 2;
-constexpr quint16 kSystemTitle = 3;
 
 // Limits of a page. The manual's pages are a few kilobytes with tables one
 // level deep; these leave room for a manual many times richer, and keep the
@@ -129,53 +126,6 @@ bool IsSpace(char c) {
 }
 
 }  // namespace
-
-bool ParseReaderOutput(const QByteArray& out, QHash<QString, Span>& files) {
-    qsizetype at = 0;
-    qsizetype entries = 0;
-    while (at < out.size()) {
-        if (++entries > kMostEntries)
-            return false;
-        const qsizetype end = out.indexOf('\0', at);
-        if (end < 0 || out.size() - (end + 1) < 8)
-            return false;
-        quint64 length = 0;
-        for (int i = 7; i >= 0; --i)
-            length = length << 8 | static_cast<quint8>(out[end + 1 + i]);
-        const qsizetype start = end + 1 + 8;
-        if (length > static_cast<quint64>(out.size() - start))
-            return false;
-        const QString path = QString::fromUtf8(out.constData() + at, end - at).toLower();
-        files.insert(path, Span{start, static_cast<qsizetype>(length)});
-        at = start + static_cast<qsizetype>(length);
-    }
-    return true;
-}
-
-SystemInfo ParseSystem(const QByteArray& s) {
-    auto word16 = [&s](qsizetype at) {
-        return static_cast<quint16>(static_cast<quint8>(s[at]) | static_cast<quint8>(s[at + 1])
-                                                                     << 8);
-    };
-    auto text = [](const QByteArray& data) {
-        const qsizetype end = data.indexOf('\0');
-        return QString::fromUtf8(end < 0 ? data : data.left(end));
-    };
-    SystemInfo info;
-    for (qsizetype at = 4; at + 4 <= s.size();) {
-        const quint16 code = word16(at);
-        const qsizetype length = word16(at + 2);
-        at += 4;
-        if (length > s.size() - at)
-            break;
-        if (code == kSystemDefaultTopic)
-            info.defaultTopic = text(s.mid(at, length));
-        else if (code == kSystemTitle)
-            info.title = text(s.mid(at, length));
-        at += length;
-    }
-    return info;
-}
 
 namespace {
 
@@ -315,4 +265,4 @@ bool PictureFits(qint64 width, qint64 height) {
            width * height <= kMostPicturePixels;
 }
 
-}  // namespace platform::qt::help
+}  // namespace viewer

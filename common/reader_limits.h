@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace tavolk_chm {
+namespace common::reader {
 
 // Bytes written in all: each file's name, its framing (a zero byte and an
 // 8-byte length) and its contents.
@@ -15,4 +15,4 @@ inline constexpr std::uint64_t kMostEntries = 65536;
 // Bytes of one file inside.
 inline constexpr std::uint64_t kLargestFile = 16u * 1024 * 1024;
 
-}  // namespace tavolk_chm
+}  // namespace common::reader

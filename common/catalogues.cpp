@@ -1,4 +1,4 @@
-#include "platform/qt/catalogues.h"
+#include "common/catalogues.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,9 +6,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "platform/qt/qt_util.h"
+#include "common/qt_text.h"
 
-namespace platform::qt {
+namespace common {
 
 namespace {
 
@@ -43,4 +43,4 @@ void LoadCatalogues(const std::u16string& name, const std::vector<std::u16string
     }
 }
 
-}  // namespace platform::qt
+}  // namespace common

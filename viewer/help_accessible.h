@@ -1,10 +1,10 @@
 // Screen readers: the help viewer's page reads as a document.
 #pragma once
 
-namespace platform::qt {
+namespace viewer {
 
 // Lets assistive technology read a help page as a document, its pictures as
 // their text alternatives. Once per run; later calls do nothing.
 void InstallHelpAccessibility();
 
-}  // namespace platform::qt
+}  // namespace viewer

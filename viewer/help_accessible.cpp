@@ -1,4 +1,4 @@
-#include "platform/qt/help_accessible.h"
+#include "viewer/help_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QTextBlock>
@@ -6,9 +6,9 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 
-#include "platform/qt/qt_help.h"
+#include "viewer/help_browser.h"
 
-namespace platform::qt {
+namespace viewer {
 
 namespace {
 
@@ -95,4 +95,4 @@ void InstallHelpAccessibility() {
     (void)installed;
 }
 
-}  // namespace platform::qt
+}  // namespace viewer

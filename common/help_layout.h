@@ -7,7 +7,7 @@
 #include <QRect>
 #include <algorithm>
 
-namespace platform::qt {
+namespace common {
 
 struct HelpLayout {
     QRect main;  // the game's frame, moved aside where that makes room
@@ -49,4 +49,4 @@ inline HelpLayout PlaceHelp(const QRect& screen, QRect main, int menuBottom) {
     return {main, QRect(x, y, w, h)};
 }
 
-}  // namespace platform::qt
+}  // namespace common

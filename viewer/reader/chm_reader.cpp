@@ -1,8 +1,9 @@
 // tavolk-chm FILE: writes every file inside a compiled help file to standard
 // output, each as its path, a zero byte, its length as 8 bytes (least
-// significant first) and its bytes. The game reads help files through this
-// program rather than in its own process: a damaged file can crash the
-// reader library, and then only this program goes down.
+// significant first) and its bytes. The manual's viewer reads help files
+// through this program rather than in its own process: a damaged file can
+// crash the reader library, and then only this program goes down, and the
+// viewer says the manual cannot be shown.
 #include <chm_lib.h>
 
 #include <cstdint>
@@ -10,12 +11,12 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/chm/reader_limits.h"
+#include "common/reader_limits.h"
 
 namespace {
 
-using tavolk_chm::kLargestFile;
-using tavolk_chm::kMostEntries;
+using common::reader::kLargestFile;
+using common::reader::kMostEntries;
 // More than the limits is damage, or a file made to fill memory. Every entry
 // counts, even one that is not written.
 constexpr std::uint64_t kFraming = 1 + 8;  // the zero byte and the length
@@ -39,7 +40,7 @@ int WriteFile(chmFile* h, chmUnitInfo* ui, void* context) {
     if (!(ui->flags & CHM_ENUMERATE_FILES) || ui->path[0] != '/')
         return CHM_ENUMERATOR_CONTINUE;
     const std::uint64_t written = std::strlen(ui->path) + kFraming + ui->length;
-    if (ui->length > kLargestFile || out->total + written > tavolk_chm::kLargestOutput) {
+    if (ui->length > kLargestFile || out->total + written > common::reader::kLargestOutput) {
         out->failed = true;
         return CHM_ENUMERATOR_FAILURE;
     }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::qt {
+namespace common {
 
 // Loads, for the user's languages as the toolkit reads them (LANGUAGE,
 // LC_ALL, LC_MESSAGES, LANG), the program's catalogue `name` from the first
@@ -15,4 +15,4 @@ namespace platform::qt {
 // the language: the texts stay as the program wrote them. Once a run.
 void LoadCatalogues(const std::u16string& name, const std::vector<std::u16string>& folders);
 
-}  // namespace platform::qt
+}  // namespace common
