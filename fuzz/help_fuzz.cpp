@@ -1,7 +1,8 @@
 // Fuzz target for every piece of our code that reads help data: the help
 // reader's output framing, the help file's system records, the checks a page
 // passes before the viewer lays it out (with and without the sizes of its
-// pictures), and the picture size check. Each input is
+// pictures), the check of a style sheet, and the picture size check. Each
+// input is
 // tried as each of them; the files it frames are tried again as records and
 // pages, so a framed seed reaches them all.
 #include <QByteArray>
@@ -12,6 +13,7 @@
 
 #include "viewer/help_file.h"
 #include "viewer/page_check.h"
+#include "viewer/style_check.h"
 
 using namespace viewer;
 
@@ -21,9 +23,10 @@ void TryAsContent(const QByteArray& bytes) {
     const SystemInfo info = ParseSystem(bytes);
     static_cast<void>(info.defaultTopic.size() + info.title.size());
     static_cast<void>(PageIsSafe(bytes));
+    static_cast<void>(StyleSheetFits(QString::fromUtf8(bytes)));
     // Every picture the page names has a size drawn from its name, so that
     // declared and real sizes of every kind meet.
-    static_cast<void>(PageIsSafe(bytes, [](const QByteArray& source) {
+    static_cast<void>(PageIsSafe(bytes, [](const QString& source) {
         const int seed = static_cast<int>(qHash(source));
         return QSize(seed % 5000 - 10, (seed / 5000) % 5000 - 10);
     }));

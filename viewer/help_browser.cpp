@@ -8,6 +8,7 @@
 
 #include "common/colour_contrast.h"
 #include "viewer/page_check.h"
+#include "viewer/style_check.h"
 
 namespace viewer {
 
@@ -130,15 +131,25 @@ std::optional<QString> HelpBrowser::SafePage(const QString& path, const QUrl& na
     if (!bytes)
         return std::nullopt;
     // Pictures count at the height they will be laid out at, which their
-    // header tells without decoding them.
-    const auto pictureSize = [this, &name](const QByteArray& source) {
-        const QString inside = InsidePath(name, QUrl(QString::fromUtf8(source)));
-        const auto picture = inside.isEmpty() ? std::nullopt : m_file->Read(inside);
-        if (!picture)
+    // header tells without decoding them; each is read once a page,
+    // however many ways the page names it.
+    QHash<QString, QSize> sizes;
+    const auto pictureSize = [this, &name, &sizes](const QString& source) {
+        const QString inside = InsidePath(name, QUrl(source));
+        if (inside.isEmpty())
             return QSize();
-        QBuffer buffer;
-        buffer.setData(*picture);
-        return QImageReader(&buffer).size();
+        const auto known = sizes.constFind(inside);
+        if (known != sizes.constEnd())
+            return *known;
+        QSize size;
+        if (const auto picture = m_file->Read(inside)) {
+            QBuffer buffer;
+            buffer.setData(*picture);
+            size = QImageReader(&buffer).size();
+            ++m_pictureProbes;
+        }
+        sizes.insert(inside, size);
+        return size;
     };
     if (!PageIsSafe(*bytes, pictureSize))
         return std::nullopt;
@@ -149,11 +160,13 @@ QString HelpBrowser::StyleSheet(const std::optional<QByteArray>& bytes) {
     if (!bytes || bytes->size() > kLargestStyleSheet)
         return QStringLiteral(" ");
     m_styleSheetBytes += bytes->size();
-    if (++m_styleSheets > kMostStyleSheets || m_styleSheetBytes > kMostStyleSheetBytes) {
+    const QString sheet = QString::fromUtf8(*bytes);
+    if (++m_styleSheets > kMostStyleSheets || m_styleSheetBytes > kMostStyleSheetBytes ||
+        !StyleSheetFits(sheet)) {
         m_pageRefused = true;
         return QStringLiteral(" ");
     }
-    return QString::fromUtf8(*bytes);
+    return sheet;
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {

@@ -30,6 +30,8 @@ public:
     // were decoded: for tests.
     const QList<QUrl>& Requests() const { return m_requests; }
     int Decoded() const { return m_decoded; }
+    // How many times the pages' checks read a picture's size: for tests.
+    int PictureProbes() const { return m_pictureProbes; }
 
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
@@ -48,6 +50,7 @@ private:
     QHash<QString, QImage> m_pictures;  // by path, null when not shown
     qint64 m_decodedPixels = 0;
     int m_decoded = 0;
+    mutable int m_pictureProbes = 0;
     QList<QUrl> m_requests;
     QString m_pageNotShown;
     // The page being shown: its style sheets so far, and whether they went

@@ -1,7 +1,12 @@
 #include "viewer/page_check.h"
 
+#include <QList>
+#include <QString>
 #include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include "viewer/style_check.h"
 
 namespace viewer {
 
@@ -13,9 +18,11 @@ namespace {
 constexpr qsizetype kLargestPage = 256 * 1024;
 constexpr int kDeepestNesting = 64;
 constexpr int kDeepestTables = 6;
-constexpr int kMostTableCells = 2000;
+constexpr qint64 kMostTableCells = 2000;
 // Beyond this a width or height is no layout but an attack on the painter.
-constexpr qint64 kLargestDrawnSide = 4096;
+constexpr double kLargestDrawnSide = 4096;
+// A page is at most as wide as itself.
+constexpr double kMostPercent = 100;
 // Pictures larger than this are not decoded (16 MB as 32-bit pixels).
 constexpr qint64 kMostPicturePixels = 4 * 1024 * 1024;
 // The heights a page asks for, pictures' included, add up to at most this:
@@ -26,238 +33,440 @@ constexpr qint64 kTallestPage = 64 * 1024;
 // its length (a word of 250 000 letters takes seconds); no real word comes
 // near this.
 constexpr qsizetype kLongestWord = 2048;
+// The layout engine's own bound on a cell's columns.
+constexpr qint64 kMostColumnsSpanned = 20480;
+// Longest name of a character entity, its ";" included.
+constexpr qsizetype kLongestEntity = 9;
 
-// Elements that never hold others, so open no level.
-bool IsVoid(const QByteArray& name) {
-    static const char* const kVoid[] = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
-                                        "input", "link", "meta", "param", "source", "track", "wbr"};
-    return std::any_of(std::begin(kVoid), std::end(kVoid),
-                       [&](const char* v) { return name == v; });
+// How the layout engine lays out an element, by its name.
+enum class Display { Inline, Block, Table, None };
+
+Display DisplayOf(const QString& name) {
+    static const QStringList kBlocks = {
+        "blockquote", "body", "caption", "center", "dd", "div", "dl",  "dt", "h1", "h2", "h3", "h4",
+        "h5",         "h6",   "hr",      "li",     "ol", "p",   "pre", "qt", "td", "th", "ul"};
+    static const QStringList kTables = {"table", "tbody", "tfoot", "thead", "tr"};
+    static const QStringList kHidden = {"head", "link", "meta", "script", "style", "title"};
+    if (kBlocks.contains(name))
+        return Display::Block;
+    if (kTables.contains(name))
+        return Display::Table;
+    if (kHidden.contains(name))
+        return Display::None;
+    return Display::Inline;
 }
 
-// Whether `next` starting ends the open element `current`, as for a new
-// paragraph, list item, row or cell.
-bool ClosesImplicitly(const QByteArray& current, const QByteArray& next) {
-    if (current == "p")
-        return next == "p" || next == "div" || next == "table" || next == "ul" || next == "ol" ||
-               next == "dl" || next == "blockquote" || next == "pre" || next.startsWith('h');
-    if (current == "li" || current == "tr" || current == "option")
-        return next == current;
-    if (current == "td" || current == "th")
-        return next == "td" || next == "th" || next == "tr";
-    if (current == "dt" || current == "dd")
-        return next == "dt" || next == "dd";
-    return false;
+// The engine's rules of nesting: elements that never hold others, that do
+// not hold themselves, and that stand only inside certain others.
+bool NeverHolds(const QString& name) {
+    return name == u"img" || name == u"hr" || name == u"br" || name == u"meta";
+}
+bool HoldsNotItself(const QString& name) {
+    return name == u"p" || name == u"li";
+}
+bool AllowedIn(const QString& name, const QString& parent) {
+    if (name == u"dd" || name == u"dt")
+        return parent == u"dl";
+    if (name == u"tr")
+        return parent == u"table" || parent == u"thead" || parent == u"tbody" || parent == u"tfoot";
+    if (name == u"td" || name == u"th")
+        return parent == u"tr";
+    if (name == u"thead" || name == u"tbody" || name == u"tfoot" || name == u"caption")
+        return parent == u"table";
+    if (name == u"body" || name == u"qt")
+        return parent != u"head";
+    return true;
 }
 
-bool IsNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-// The sizes that a tag's attributes or style give for `key` ("width" or
-// "height"), each as far as it matters (past kLargestDrawnSide it is too
-// large anyway), in the order they stand.
-std::vector<qint64> DeclaredSizes(const QByteArray& tag, const char* key) {
-    std::vector<qint64> sizes;
-    qsizetype at = 0;
-    while ((at = tag.indexOf(key, at)) >= 0) {
-        at += static_cast<qsizetype>(qstrlen(key));
-        qsizetype i = at;
-        while (i < tag.size() &&
-               (tag[i] == ' ' || tag[i] == '=' || tag[i] == ':' || tag[i] == '"' || tag[i] == '\''))
-            ++i;
-        if (i >= tag.size() || tag[i] < '0' || tag[i] > '9')
-            continue;
-        qint64 value = 0;
-        while (i < tag.size() && tag[i] >= '0' && tag[i] <= '9' && value <= kLargestDrawnSide)
-            value = value * 10 + (tag[i++] - '0');
-        sizes.push_back(value);
-    }
-    return sizes;
-}
-
-// A tag's attribute value as written, quotes taken off; empty when absent.
-QByteArray Attribute(const QByteArray& tag, const QByteArray& name) {
-    qsizetype at = 0;
-    while ((at = tag.indexOf(name, at)) >= 0) {
-        const bool starts = at == 0 || tag[at - 1] == ' ' || tag[at - 1] == '\t' ||
-                            tag[at - 1] == '\n' || tag[at - 1] == '\r';
-        qsizetype i = at + name.size();
-        at = i;
-        while (i < tag.size() && tag[i] == ' ')
-            ++i;
-        if (!starts || i >= tag.size() || tag[i] != '=')
-            continue;
-        ++i;
-        while (i < tag.size() && tag[i] == ' ')
-            ++i;
-        if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) {
-            const qsizetype end = tag.indexOf(tag[i], i + 1);
-            return tag.mid(i + 1, end < 0 ? -1 : end - i - 1);
-        }
-        qsizetype end = i;
-        while (end < tag.size() && tag[end] != ' ' && tag[end] != '/')
-            ++end;
-        return tag.mid(i, end - i);
-    }
+// The character entities that can change what a number reads as, as the
+// engine knows them: the rest stand for letters, never for digits, signs
+// or spaces.
+QString NamedEntity(QStringView name) {
+    static const struct {
+        const char* name;
+        char16_t code;
+    } kEntities[] = {{"AMP", 38},  {"GT", 62},        {"LT", 60},       {"QUOT", 34},
+                     {"amp", 38},  {"apos", 39},      {"emsp", 0x2003}, {"ensp", 0x2002},
+                     {"gt", 62},   {"lt", 60},        {"nbsp", 0xa0},   {"percnt", 37},
+                     {"quot", 34}, {"thinsp", 0x2009}};
+    for (const auto& entity : kEntities)
+        if (name == QLatin1String(entity.name))
+            return QString(QChar(entity.code));
     return {};
 }
 
-// The height a tag takes on the page: the tallest it declares, or for a
-// picture without one, its own height (scaled to a declared width).
-qint64 HeightOf(const QByteArray& name, const QByteArray& tag, const QByteArray& rawTag,
-                const PictureSize& pictureSize) {
-    const std::vector<qint64> heights = DeclaredSizes(tag, "height");
-    if (!heights.empty())
-        return *std::max_element(heights.begin(), heights.end());
-    if (name != "img" || !pictureSize)
-        return 0;
-    const QSize own = pictureSize(Attribute(rawTag, "src"));
-    if (own.width() <= 0 || own.height() <= 0)
-        return 0;
-    const std::vector<qint64> widths = DeclaredSizes(tag, "width");
-    if (widths.empty())
-        return own.height();
-    return *std::max_element(widths.begin(), widths.end()) * own.height() / own.width();
+// Whether a line may break at `c`: spaces, but not those that bind words.
+bool BreaksLine(QChar c) {
+    return (c.isSpace() && c != QChar(0xa0) && c != QChar(0x2007) && c != QChar(0x202f)) ||
+           c == QChar(0x200b);
 }
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+// A number as the engine reads an attribute's: whitespace around it
+// allowed, decimals and exponents too.
+std::optional<double> Number(const QString& value) {
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok ? std::optional(number) : std::nullopt;
 }
 
-}  // namespace
+// A width as the engine reads it: a number, or a percentage.
+bool WidthFits(const QString& value) {
+    if (const auto number = Number(value))
+        return std::abs(*number) <= kLargestDrawnSide;
+    QStringView trimmed = QStringView(value).trimmed();
+    if (!trimmed.endsWith(u'%'))
+        return true;
+    bool ok = false;
+    const double percent = trimmed.chopped(1).toDouble(&ok);
+    return !ok || std::abs(percent) <= kMostPercent;
+}
 
-namespace {
+using Attributes = QList<std::pair<QString, QString>>;
 
-// One pass over a page as a browser would build it: the elements open at
-// each point, and the sums the page's bounds are on.
+QString Value(const Attributes& attributes, QStringView name) {
+    for (const auto& [key, value] : attributes)
+        if (key == name)
+            return value;
+    return {};
+}
+
+// One pass over a page as the layout engine reads it (its tokens, entities
+// and rules of nesting): the elements open at each point, and the sums the
+// page's bounds are on.
 class PageCheck {
 public:
-    PageCheck(const QByteArray& html, const PictureSize& pictureSize)
+    PageCheck(const QString& html, const PictureSize& pictureSize)
         : m_html(html), m_pictureSize(pictureSize) {}
     bool Run();
 
 private:
-    // The text from `from` up to `end`: its words must be breakable.
-    bool Text(qsizetype from, qsizetype end);
-    // A tag named `name` with `rawTag` after its name: its sizes, its
-    // height and its style sheet within bounds, then its place among the
-    // open elements.
-    bool Tag(const QByteArray& name, const QByteArray& rawTag, bool closing);
-    // Closes the nearest element of that name and all inside it.
-    void Close(const QByteArray& name);
-    // Elements whose end may be left out end where the next one starts.
-    bool Open(const QByteArray& name);
-    void Pop();
+    bool HasNext(QChar c) const { return m_at < m_html.size() && m_html[m_at] == c; }
+    void SkipSpace();
+    // After "&": the character it stands for, or "&" itself.
+    QString Entity();
+    // A name or a value, quoted or not.
+    QString Word();
+    Attributes ReadAttributes();
+    // After "<".
+    bool Tag();
+    bool CloseTag();
+    bool Element(const QString& name, const Attributes& attributes, bool closed);
+    // The sizes its attributes and style give, and the height it takes.
+    bool Sizes(const QString& name, const Attributes& attributes);
+    bool Text(const QString& text);
+    // Where `name` opens: its parent's depth, tables and rows it takes.
+    int ParentFor(const QString& name);
+    void Push(const QString& name);
+    void CutTo(int depth);
+    bool StyleEnds();
 
-    const QByteArray& m_html;
+    const QString& m_html;
     const PictureSize& m_pictureSize;
-    std::vector<QByteArray> m_open;
+    qsizetype m_at = 0;
+    std::vector<QString> m_open;  // from the outermost
     int m_tables = 0;
-    int m_cells = 0;
+    int m_hidden = 0;  // open elements that are not laid out
+    qint64 m_cells = 0;
     int m_styleSheets = 0;
     qint64 m_height = 0;
     qsizetype m_word = 0;  // letters since the last place a line may break
+    QString m_style;       // the text of the style element open
 };
 
-bool PageCheck::Run() {
-    qsizetype at = 0, textFrom = 0;
-    while ((at = m_html.indexOf('<', at)) >= 0) {
-        if (!Text(textFrom, at))
-            return false;
-        qsizetype i = at + 1;
-        // Comments and declarations hold no elements.
-        if (m_html.mid(i, 3) == "!--") {
-            const qsizetype end = m_html.indexOf("-->", i + 3);
-            if (end < 0)
-                break;
-            at = textFrom = end + 3;
-            continue;
+void PageCheck::SkipSpace() {
+    while (m_at < m_html.size() && m_html[m_at].isSpace() &&
+           m_html[m_at] != QChar::ParagraphSeparator)
+        ++m_at;
+}
+
+QString PageCheck::Entity() {
+    const qsizetype start = m_at;
+    qsizetype length = 0;
+    while (m_at < m_html.size()) {
+        const QChar c = m_html[m_at++];
+        if (c.isSpace() || m_at - start > kLongestEntity) {
+            m_at = start;
+            return QStringLiteral("&");
         }
-        const bool closing = i < m_html.size() && m_html[i] == '/';
-        if (closing)
-            ++i;
-        const qsizetype nameStart = i;
-        while (i < m_html.size() && IsNameChar(m_html[i]))
-            ++i;
-        const QByteArray name = m_html.mid(nameStart, i - nameStart).toLower();
-        qsizetype end = m_html.indexOf('>', i);
-        if (end < 0)
-            end = m_html.size();
-        at = end;
-        textFrom = end + 1;
-        if (!name.isEmpty() && !Tag(name, m_html.mid(i, end - i), closing))
-            return false;
+        if (c == u';')
+            break;
+        ++length;
     }
-    if (at < 0 && !Text(textFrom, m_html.size()))
-        return false;
+    const QStringView name = QStringView(m_html).mid(start, length);
+    QString resolved = NamedEntity(name);
+    if (resolved.isEmpty() && name.size() > 1 && name[0] == u'#') {
+        const bool hex = name[1].toLower() == u'x';
+        bool ok = false;
+        const char32_t code = name.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+        if (ok)
+            resolved = QString::fromUcs4(&code, 1);
+    }
+    if (resolved.isEmpty()) {
+        m_at = start;
+        return QStringLiteral("&");
+    }
+    return resolved;
+}
+
+QString PageCheck::Word() {
+    QString word;
+    if (HasNext(u'"')) {
+        for (++m_at; m_at < m_html.size();) {
+            const QChar c = m_html[m_at++];
+            if (c == u'"')
+                break;
+            word += c == u'&' ? Entity() : QString(c);
+        }
+    } else if (HasNext(u'\'')) {
+        // No entities here, and a quote after a backslash does not end it.
+        for (++m_at; m_at < m_html.size();) {
+            const QChar c = m_html[m_at++];
+            if (c == u'\'' && m_html[m_at - 2] != u'\\')
+                break;
+            word += c;
+        }
+    } else {
+        while (m_at < m_html.size()) {
+            const QChar c = m_html[m_at];
+            if (c == u'>' || (c == u'/' && m_at + 1 < m_html.size() && m_html[m_at + 1] == u'>') ||
+                c == u'<' || c == u'=' || c.isSpace())
+                break;
+            ++m_at;
+            word += c == u'&' ? Entity() : QString(c);
+        }
+    }
+    return word;
+}
+
+Attributes PageCheck::ReadAttributes() {
+    Attributes attributes;
+    while (m_at < m_html.size()) {
+        SkipSpace();
+        if (HasNext(u'>') || HasNext(u'/'))
+            break;
+        const QString key = Word().toLower();
+        if (key.isEmpty())
+            break;
+        QString value = QStringLiteral("1");
+        SkipSpace();
+        if (HasNext(u'=')) {
+            ++m_at;
+            SkipSpace();
+            value = Word();
+        }
+        if (!value.isEmpty())
+            attributes.append({key, value});
+    }
+    return attributes;
+}
+
+bool PageCheck::Run() {
+    while (m_at < m_html.size()) {
+        const QChar c = m_html[m_at++];
+        if (c == u'<') {
+            if (!Tag())
+                return false;
+        } else if (!Text(c == u'&' ? Entity() : QString(c))) {
+            return false;
+        }
+    }
     // Imports in the page's own style count among its style sheets.
-    for (qsizetype from = 0; (from = m_html.indexOf("@import", from)) >= 0; from += 7)
+    for (qsizetype from = 0; (from = m_html.indexOf(u"@import", from)) >= 0; from += 7)
         if (++m_styleSheets > kMostStyleSheets)
             return false;
+    return StyleEnds();
+}
+
+bool PageCheck::Tag() {
+    SkipSpace();
+    if (HasNext(u'!')) {
+        // Comments and declarations hold no elements.
+        ++m_at;
+        const qsizetype end = m_html.mid(m_at, 2) == u"--" ? m_html.indexOf(u"-->", m_at + 2)
+                                                           : m_html.indexOf(u'>', m_at);
+        m_at = end < 0 ? m_html.size() : end + (m_html[end] == u'>' ? 1 : 3);
+        return true;
+    }
+    if (HasNext(u'/'))
+        return CloseTag();
+    const QString name = Word().toLower();
+    // Attributes follow a name only after a space.
+    const Attributes attributes =
+        m_at < m_html.size() && m_html[m_at].isSpace() ? ReadAttributes() : Attributes();
+    bool closed = false;
+    while (m_at < m_html.size() && m_html[m_at] != u'>')
+        closed |= m_html[m_at++] == u'/';
+    ++m_at;
+    return Element(name, attributes, closed);
+}
+
+bool PageCheck::CloseTag() {
+    if (!StyleEnds())
+        return false;
+    ++m_at;
+    const QString name = Word().toLower().trimmed();
+    while (m_at < m_html.size() && m_html[m_at++] != u'>') {
+    }
+    if (DisplayOf(name) != Display::Inline || name == u"br")
+        m_word = 0;
+    const auto open = std::find(m_open.rbegin(), m_open.rend(), name);
+    if (open != m_open.rend())
+        CutTo(static_cast<int>(m_open.rend() - open) - 1);
     return true;
 }
 
-bool PageCheck::Text(qsizetype from, qsizetype end) {
-    for (qsizetype i = from; i < end; ++i) {
-        m_word = IsSpace(m_html[i]) ? 0 : m_word + 1;
+// The text of a style element is a style sheet, read once it ends.
+bool PageCheck::StyleEnds() {
+    if (m_open.empty() || m_open.back() != u"style")
+        return true;
+    const bool fits = StyleSheetFits(m_style);
+    m_style.clear();
+    return fits;
+}
+
+bool PageCheck::Text(const QString& text) {
+    if (!m_open.empty() && m_open.back() == u"style") {
+        m_style += text;
+        return true;
+    }
+    if (m_hidden > 0)
+        return true;
+    for (const QChar c : text) {
+        m_word = BreaksLine(c) ? 0 : m_word + 1;
         if (m_word > kLongestWord)
             return false;
     }
     return true;
 }
 
-bool PageCheck::Tag(const QByteArray& name, const QByteArray& rawTag, bool closing) {
-    const QByteArray tag = rawTag.toLower();
-    for (const char* key : {"width", "height"}) {
-        const std::vector<qint64> sizes = DeclaredSizes(tag, key);
-        if (std::any_of(sizes.begin(), sizes.end(),
-                        [](qint64 size) { return size > kLargestDrawnSide; }))
-            return false;
-    }
-    if (!closing && (m_height += HeightOf(name, tag, rawTag, m_pictureSize)) > kTallestPage)
-        return false;
-    if (name == "link" && tag.contains("stylesheet") && ++m_styleSheets > kMostStyleSheets)
-        return false;
-    if (closing) {
-        Close(name);
+bool PageCheck::Element(const QString& name, const Attributes& attributes, bool closed) {
+    if (name.isEmpty())
         return true;
-    }
-    if ((name == "td" || name == "th") && ++m_cells > kMostTableCells)
+    if (!Sizes(name, attributes))
         return false;
-    if (IsVoid(name) || tag.endsWith('/'))
+    if (name == u"link" &&
+        (Value(attributes, u"rel").contains(u"stylesheet", Qt::CaseInsensitive) ||
+         Value(attributes, u"type") == u"text/css") &&
+        ++m_styleSheets > kMostStyleSheets)
+        return false;
+    const Display display = DisplayOf(name);
+    if (display == Display::Block || display == Display::Table || name == u"br")
+        m_word = 0;
+    CutTo(ParentFor(name));
+    if (NeverHolds(name) || closed)
         return true;
-    return Open(name);
-}
-
-void PageCheck::Close(const QByteArray& name) {
-    const auto it = std::find(m_open.rbegin(), m_open.rend(), name);
-    if (it == m_open.rend())
-        return;
-    const auto keep = m_open.rend() - it - 1;
-    while (static_cast<qsizetype>(m_open.size()) > keep)
-        Pop();
-}
-
-bool PageCheck::Open(const QByteArray& name) {
-    while (!m_open.empty() && ClosesImplicitly(m_open.back(), name))
-        Pop();
-    m_open.push_back(name);
-    if (name == "table")
-        ++m_tables;
+    Push(name);
     return static_cast<int>(m_open.size()) <= kDeepestNesting && m_tables <= kDeepestTables;
 }
 
-void PageCheck::Pop() {
-    if (m_open.back() == "table")
-        --m_tables;
-    m_open.pop_back();
+bool PageCheck::Sizes(const QString& name, const Attributes& attributes) {
+    qint64 tallest = 0;
+    const QString style = Value(attributes, u"style");
+    if (!style.isEmpty() && !DeclarationsFit(style, &tallest))
+        return false;
+    for (const auto& [key, value] : attributes) {
+        const bool width = key == u"width" &&
+                           (name == u"table" || name == u"td" || name == u"th" || name == u"hr");
+        const bool length = ((key == u"width" || key == u"height") && name == u"img") ||
+                            (name == u"table" &&
+                             (key == u"border" || key == u"cellspacing" || key == u"cellpadding"));
+        if (width || (key == u"height" && name == u"table")) {
+            if (!WidthFits(value))
+                return false;
+        } else if (length) {
+            const auto number = Number(value);
+            if (number && !(std::abs(*number) <= kLargestDrawnSide))
+                return false;
+        }
+        if (key == u"height" && (name == u"img" || name == u"table"))
+            if (const auto number = Number(value))
+                tallest = std::max(tallest, static_cast<qint64>(std::abs(*number)));
+    }
+    if (name == u"td" || name == u"th") {
+        // A cell spanning rows and columns is as many cells to lay out.
+        const auto span = [&](QStringView key, qint64 most) {
+            bool ok = false;
+            const int n = Value(attributes, key).toInt(&ok);
+            return ok ? std::clamp<qint64>(n, 1, most) : 1;
+        };
+        m_cells += span(u"colspan", kMostColumnsSpanned) * span(u"rowspan", kMostTableCells + 1);
+        if (m_cells > kMostTableCells)
+            return false;
+    }
+    // A picture without a height of its own takes the height it has, scaled
+    // to the width asked for.
+    if (name == u"img" && tallest == 0 && m_pictureSize) {
+        const QSize own = m_pictureSize(Value(attributes, u"src"));
+        if (own.width() > 0 && own.height() > 0) {
+            const auto width = Number(Value(attributes, u"width"));
+            tallest = width ? static_cast<qint64>(std::abs(*width)) * own.height() / own.width()
+                            : own.height();
+        }
+    }
+    return (m_height += tallest) <= kTallestPage;
+}
+
+int PageCheck::ParentFor(const QString& name) {
+    int parent = static_cast<int>(m_open.size());
+    const auto at = [this](int depth) -> const QString& { return m_open[depth - 1]; };
+    // A cell outside a row, or a row outside a table, gets one.
+    if (name == u"td") {
+        int row = parent;
+        while (row > 0 && at(row) != u"tr")
+            --row;
+        if (row == 0) {
+            CutTo(parent);
+            Push(QStringLiteral("table"));
+            Push(QStringLiteral("tr"));
+            parent += 2;
+        }
+    } else if (name == u"tr") {
+        int table = parent;
+        while (table > 0 && at(table) != u"table")
+            --table;
+        if (table == 0) {
+            CutTo(parent);
+            Push(QStringLiteral("table"));
+            parent += 1;
+        }
+    }
+    // A paragraph inside a paragraph ends it.
+    if (name == u"p") {
+        int block = parent;
+        while (block > 0 && DisplayOf(at(block)) != Display::Block)
+            --block;
+        if (block > 0 && at(block) == u"p")
+            parent = block;
+    }
+    if (parent > 0 && HoldsNotItself(name) && at(parent) == name)
+        --parent;
+    while (parent > 0 && (!AllowedIn(name, at(parent)) || NeverHolds(at(parent))))
+        --parent;
+    return parent;
+}
+
+void PageCheck::Push(const QString& name) {
+    m_open.push_back(name);
+    m_tables += name == u"table";
+    m_hidden += DisplayOf(name) == Display::None;
+}
+
+void PageCheck::CutTo(int depth) {
+    while (static_cast<int>(m_open.size()) > depth) {
+        m_tables -= m_open.back() == u"table";
+        m_hidden -= DisplayOf(m_open.back()) == Display::None;
+        m_open.pop_back();
+    }
 }
 
 }  // namespace
 
 bool PageIsSafe(const QByteArray& html, const PictureSize& pictureSize) {
-    return html.size() <= kLargestPage && PageCheck(html, pictureSize).Run();
+    if (html.size() > kLargestPage)
+        return false;
+    // Read as the browser hands it to the layout engine.
+    const QString text = QString::fromUtf8(html);
+    return PageCheck(text, pictureSize).Run();
 }
 
 bool PictureFits(qint64 width, qint64 height) {

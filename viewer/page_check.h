@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <QString>
 #include <functional>
 
 namespace viewer {
@@ -16,13 +17,14 @@ inline constexpr qsizetype kMostStyleSheetBytes = 256 * 1024;
 
 // The size a picture named by a page really has, from its header; empty when
 // there is no such picture.
-using PictureSize = std::function<QSize(const QByteArray& source)>;
+using PictureSize = std::function<QSize(const QString& source)>;
 
-// Whether a page can be laid out at once whatever it holds: not too large,
-// elements not nested too deeply (tables least of all, whose layout time
-// doubles with each level), not too many table cells, no size asked for
-// that the painter should never fill, pictures and sizes that add up to a
-// page of bounded height, few style sheets, and no word too long to break.
+// Whether a page can be laid out at once whatever it holds, read as the
+// layout engine reads it: not too large, elements not nested too deeply
+// (tables least of all, whose layout time doubles with each level), not too
+// many table cells, no size asked for in its attributes or style that the
+// layout cannot hold, pictures and sizes that add up to a page of bounded
+// height, few style sheets, and no word too long to break.
 bool PageIsSafe(const QByteArray& html, const PictureSize& pictureSize = {});
 
 // Whether a picture of this size is decoded at all.
