@@ -81,6 +81,12 @@ QIcon IconFrom(const QString& text) {
     return picture.loadFromData(bytes, "PNG") ? QIcon(picture) : QIcon();
 }
 
+QString Translate(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text);
+}
+
+}  // namespace
+
 // A line to the game.
 void Say(const QByteArray& line) {
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
@@ -88,11 +94,45 @@ void Say(const QByteArray& line) {
     std::fflush(stdout);
 }
 
-QString Translate(const char* context, const char* text) {
-    return QCoreApplication::translate(context, text);
+void SayShown(const QRect& frame) {
+    Say(QByteArray(protocol::kShown) + ' ' + QByteArray::number(frame.x()) + ' ' +
+        QByteArray::number(frame.y()) + ' ' + QByteArray::number(frame.width()) + ' ' +
+        QByteArray::number(frame.height()));
 }
 
-}  // namespace
+Requests::Requests(HelpViewer& viewer)
+    : m_viewer(viewer), m_input(STDIN_FILENO, QSocketNotifier::Read) {
+    connect(&m_input, &QSocketNotifier::activated, this, &Requests::Read);
+}
+
+// One request a line.
+void Requests::Read() {
+    char buffer[256];
+    ssize_t n;
+    do {
+        n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+        return;
+    if (n <= 0) {
+        m_input.setEnabled(false);
+        QCoreApplication::quit();
+        return;
+    }
+    m_pending.append(buffer, n);
+    qsizetype end;
+    while ((end = m_pending.indexOf('\n')) >= 0) {
+        const QByteArray line = m_pending.left(end);
+        m_pending.remove(0, end + 1);
+        if (line == protocol::kShow)
+            m_viewer.ShowAgain();
+        else if (line == protocol::kAsk)
+            Say(protocol::kAnswer);
+    }
+    // A line longer than any request is nothing the game sent.
+    if (m_pending.size() > protocol::kLongestLine)
+        m_pending.clear();
+}
 
 int RunViewer(int argc, char** argv, const ViewerStart& start) {
     QApplication application(argc, argv);
@@ -122,49 +162,14 @@ int RunViewer(int argc, char** argv, const ViewerStart& start) {
     if (file.isEmpty())
         return Usage();
 
-    HelpViewer viewer(
-        file, reader, beside, menuBottom, ViewerTexts(Translate),
-        {[](const QRect& frame) {
-             Say(QByteArray(protocol::kShown) + ' ' + QByteArray::number(frame.x()) + ' ' +
-                 QByteArray::number(frame.y()) + ' ' + QByteArray::number(frame.width()) + ' ' +
-                 QByteArray::number(frame.height()));
-         },
-         [&file] {
-             std::fprintf(stderr, "%s: %s cannot be shown\n",
-                          qPrintable(QCoreApplication::applicationName()), qPrintable(file));
-             QCoreApplication::exit(1);
-         }});
-
-    // Requests from the game, one a line; the end of them ends the viewer.
-    QSocketNotifier requests(STDIN_FILENO, QSocketNotifier::Read);
-    QByteArray pending;
-    QObject::connect(&requests, &QSocketNotifier::activated, [&] {
-        char buffer[256];
-        ssize_t n;
-        do {
-            n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        } while (n < 0 && errno == EINTR);
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return;
-        if (n <= 0) {
-            requests.setEnabled(false);
-            QCoreApplication::quit();
-            return;
-        }
-        pending.append(buffer, n);
-        qsizetype end;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            const QByteArray line = pending.left(end);
-            pending.remove(0, end + 1);
-            if (line == protocol::kShow)
-                viewer.ShowAgain();
-            else if (line == protocol::kAsk)
-                Say(protocol::kAnswer);
-        }
-        // A line longer than any request is nothing the game sent.
-        if (pending.size() > protocol::kLongestLine)
-            pending.clear();
-    });
+    HelpViewer viewer(file, reader, beside, menuBottom, ViewerTexts(Translate),
+                      {SayShown, [&file] {
+                           std::fprintf(stderr, "%s: %s cannot be shown\n",
+                                        qPrintable(QCoreApplication::applicationName()),
+                                        qPrintable(file));
+                           QCoreApplication::exit(1);
+                       }});
+    const Requests requests(viewer);
     return application.exec();
 }
 

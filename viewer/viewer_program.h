@@ -3,10 +3,33 @@
 // its texts.
 #pragma once
 
+#include <QByteArray>
+#include <QObject>
+#include <QRect>
+#include <QSocketNotifier>
 #include <string>
 #include <vector>
 
 namespace viewer {
+
+class HelpViewer;
+
+// Tells the game the window's frame, each time it has shown.
+void SayShown(const QRect& frame);
+
+// Serves the game's requests on standard input for as long as it lives: to
+// show the manual again, and to answer, from the window's own thread. The
+// end of them ends the program.
+class Requests : public QObject {
+public:
+    explicit Requests(HelpViewer& viewer);
+
+private:
+    void Read();
+    HelpViewer& m_viewer;
+    QSocketNotifier m_input;
+    QByteArray m_pending;
+};
 
 struct ViewerStart {
     // The help-file reader, looked for beside the viewer when the command

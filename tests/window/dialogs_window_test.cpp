@@ -494,6 +494,15 @@ TEST_F(HelpTest, ViewerShowsTheManualAndFollowsLinks) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.shown == 2; }, 5000));
     EXPECT_EQ(browser->source().path(), "/index.html");
     EXPECT_TRUE(helpWindow->isVisible());
+
+    // Closed by its player, it is on its way out: asked again, it shows no
+    // more, and the game starts a viewer anew.
+    helpWindow->close();
+    viewer.Viewer().ShowAgain();
+    // A showing is told from the next turn of the event loop.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewer.shown, 2);
+    EXPECT_FALSE(helpWindow->isVisible());
 }
 
 TEST_F(HelpTest, HelpFileIsFoundWhateverThePathLooksLike) {

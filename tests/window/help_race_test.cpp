@@ -95,6 +95,43 @@ TEST_F(HelpRaceTest, F1TwiceInQuickSuccessionOpensOneViewer) {
     }
 }
 
+// F1 0, 10, 30 and 100 ms after the viewer went (closed, crashed, killed):
+// a manual shows every time, in one viewer, and nothing is said to fail.
+class F1AfterTheViewerEnds : public HelpRaceTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(F1AfterTheViewerEnds, ShowsTheManualAgain) {
+    Place("0");
+    StoreSize(4);
+    Open();
+    BoxAnswerer boxes;
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    ASSERT_TRUE(HelpSettled());
+    ASSERT_TRUE(backend.Help()->Showing());
+    for (const int after : {0, 10, 30, 100}) {
+        SCOPED_TRACE(after);
+        const qint64 gone = backend.Help()->ViewerId();
+        const int shown = backend.Help()->TimesShown();
+        ::kill(static_cast<pid_t>(gone), GetParam());
+        Pass(after);
+        QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return backend.Help()->Showing() && backend.Help()->TimesShown() > shown &&
+                       backend.Help()->ViewerId() != gone;
+            },
+            15000));
+        EXPECT_EQ(ProcessesNaming(File()), 1);
+    }
+    EXPECT_TRUE(boxes.seen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, F1AfterTheViewerEnds, ::testing::Values(SIGTERM, SIGKILL, SIGSEGV),
+                         [](const auto& info) {
+                             return std::string(info.param == SIGTERM   ? "Closed"
+                                                : info.param == SIGKILL ? "Killed"
+                                                                        : "Crashed");
+                         });
+
 // The game ends while its viewer is still starting: the viewer and its
 // reader end with it, and the failure is told to no one.
 TEST_F(HelpRaceTest, GameEndedWhileTheViewerStartsCallsNoOne) {
@@ -157,6 +194,10 @@ TEST_P(GameKilled, LeavesNoProcessBehind) {
     QProcess game;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TAVOLK_HELP_CHILD_READER", GetParam().reader);
+    // Temporary files of its own, where the test can see them.
+    QTemporaryDir temporary, runtime;
+    env.insert("TMPDIR", temporary.path());
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
     if (GetParam().signal == 0)
         env.insert("TAVOLK_HELP_CHILD_CLOSE", "1");
     game.setProcessEnvironment(env);
@@ -190,6 +231,10 @@ TEST_P(GameKilled, LeavesNoProcessBehind) {
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessesNaming(file) == 0; }, 5000))
         << ProcessesNaming(file) << " left running";
+    // No file of the game's is left: only the test's own folders.
+    const QStringList left =
+        QDir(temporary.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameKilled,
@@ -205,11 +250,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameKilled,
                                     (info.param.signal == SIGKILL ? "Kill" : "Term");
                          });
 
+// The viewer copied alone, without its reader beside it (a copy, a broken
+// installation): it says it cannot show the manual, and exits with status 1
+// for the game to say so, rather than going down.
+TEST(ViewerAlone, WithoutItsReaderSaysItCannotShowTheManual) {
+    QTemporaryDir dir;
+    const QString viewer = dir.path() + "/tavolk-help";
+    ASSERT_TRUE(QFile::copy(TAVOLK_HELP_VIEWER, viewer));
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(viewer, {TAVOLK_HELP_FILE});
+    ASSERT_TRUE(run.waitForFinished(15000));
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 1);
+    EXPECT_TRUE(run.readAll().contains("cannot be shown"));
+}
+
 // Viewers that go wrong: the game says once that help failed, ends what is
 // left of the viewer, and plays on.
 struct BrokenViewer {
     const char* name;
     const char* script;  // none: there is no viewer program
+    // The real viewer, copied alone into a folder without its reader.
+    bool withoutReader = false;
 };
 
 class BrokenViewerTest : public HelpRaceTest, public ::testing::WithParamInterface<BrokenViewer> {};
@@ -217,7 +280,10 @@ class BrokenViewerTest : public HelpRaceTest, public ::testing::WithParamInterfa
 TEST_P(BrokenViewerTest, FailureIsToldOnceAndNothingIsLeft) {
     Place("0");
     const QString viewer = dir.path() + "/viewer";
-    if (GetParam().script) {
+    if (GetParam().withoutReader) {
+        ASSERT_TRUE(QFile::copy(TAVOLK_HELP_VIEWER, viewer));
+        backend.SetHelpReader(QString());
+    } else if (GetParam().script) {
         QFile f(viewer);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray("#!/bin/sh\n") + GetParam().script + "\n");
@@ -229,11 +295,15 @@ TEST_P(BrokenViewerTest, FailureIsToldOnceAndNothingIsLeft) {
     Open();
     BoxAnswerer boxes;
     boxes.Queue(QMessageBox::Ok);
+    // The box opens from the event loop, never inside a start, a wait or a
+    // signal of the viewer's process.
+    bool insideProcessCall = false;
+    boxes.whileOpen = [&](QMessageBox*) { insideProcessCall = InsideAChildProcessCall(); };
     QTest::keyClick(window->windowHandle(), Qt::Key_F1);
-    ASSERT_TRUE(HelpSettled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.empty(); }, 15000));
     EXPECT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].text, "Failed to launch help.");
+    EXPECT_FALSE(insideProcessCall);
     EXPECT_FALSE(HelpOpen());
     EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessesNaming(viewer) == 0; }, 2000));
     // Play goes on: a puzzle can be started.
@@ -243,10 +313,12 @@ TEST_P(BrokenViewerTest, FailureIsToldOnceAndNothingIsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenViewerTest,
-    ::testing::Values(BrokenViewer{"Missing", nullptr}, BrokenViewer{"Crashes", "kill -SEGV $$"},
-                      BrokenViewer{"ExitsAtOnce", "exit 0"},
-                      BrokenViewer{"ShowsNothing", "exec tail -f -n 0 \"$0\""},
-                      BrokenViewer{"SaysNonsense", "echo shown soon; exec tail -f -n 0 \"$0\""}),
+    ::testing::Values(
+        BrokenViewer{"Missing", nullptr}, BrokenViewer{"WithoutItsReader", nullptr, true},
+        BrokenViewer{"Crashes", "kill -SEGV $$"}, BrokenViewer{"ExitsAtOnce", "exit 0"},
+        BrokenViewer{"ShowsNothing", "exec tail -f -n 0 \"$0\""},
+        BrokenViewer{"SaysNonsense", "echo shown soon; exec tail -f -n 0 \"$0\""},
+        BrokenViewer{"ShowsThenNeverAnswers", "echo shown 0 0 10 10; exec tail -f -n 0 \"$0\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 // viewer opens nothing outside the help file, shows the first page or says
 // it cannot within a second, and stays within its memory.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,12 +13,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenuBar>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -25,6 +29,7 @@
 #include "tests/window/window_fixture.h"
 #include "viewer/help_viewer.h"
 #include "viewer/page_check.h"
+#include "viewer/viewer_program.h"
 
 namespace {
 
@@ -86,6 +91,14 @@ QByteArray Png(int width, int height) {
     return bytes;
 }
 
+// The page that once passed every check: two thousand tiny pictures asked to
+// be 100 000 pixels square, a tab before each size.
+QByteArray HugePicturesAfterTabs() {
+    return "<html><body>" +
+           QByteArray("<img src=tiny.png width=\t100000 height=\t100000>").repeated(2000) +
+           "</body></html>";
+}
+
 QByteArray Nested(const QByteArray& open, const QByteArray& close, int depth) {
     return "<html><body>" + open.repeated(depth) + "deep" + close.repeated(depth) +
            "</body></html>";
@@ -131,7 +144,7 @@ bool WaitAsTheGameDoes(const std::function<bool()>& done, int ms) {
     return true;
 }
 
-enum class Reader { Real, Echo, Crash, Hang };
+enum class Reader { Real, Echo, Crash, Hang, Missing };
 enum class Outcome { Shown, Fails, Either };
 
 struct HostileHelp {
@@ -161,6 +174,10 @@ protected:
         switch (c.reader) {
             case Reader::Real:
                 m_reader = TAVOLK_HELP_READER;
+                return;
+            case Reader::Missing:
+                m_reader = m_dir.path() + "/no-reader";
+                backend.SetHelpReader(m_reader);
                 return;
             case Reader::Echo:
                 script = "exec tail -c +97 \"$1\"";
@@ -297,6 +314,7 @@ std::vector<HostileHelp> HostileHelps() {
          Outcome::Fails},
         {"ReaderCrashes", Reader::Crash, [] { return B(Manual()); }, Outcome::Fails},
         {"ReaderHangs", Reader::Hang, [] { return B(Manual()); }, Outcome::Fails},
+        {"ReaderMissing", Reader::Missing, [] { return B(Manual()); }, Outcome::Fails},
         {"TablesNested10000Deep", Reader::Echo,
          [] { return B(EchoedHelp(Nested("<table><tr><td>", "</td></tr></table>", 10000))); },
          Outcome::Shown, ShowsItCannotShowThePage},
@@ -385,6 +403,20 @@ std::vector<HostileHelp> HostileHelps() {
                                [](const QUrl& url) { return url.path().endsWith("s.css"); });
              EXPECT_LE(sheets, viewer::kMostStyleSheets + 1);
          }},
+        // Sizes spelled as the layout engine reads them, which its checks
+        // once did not: each hung the viewer for good.
+        {"PicturesSizedAfterTabs", Reader::Echo,
+         [] { return B(EchoedHelp(HugePicturesAfterTabs(), Framed("/tiny.png", Png(2, 2)))); },
+         Outcome::Shown, ShowsItCannotShowThePage},
+        {"StyleSheetOfGiantLetters", Reader::Echo,
+         [] {
+             return B(
+                 EchoedHelp("<html><head><link type=\"text/css\" href=\"s.css\"></head>"
+                            "<body><p>" +
+                                QByteArray("word ").repeated(50000) + "</p></body></html>",
+                            Framed("/s.css", "p { font-size: /* big */ 256px }")));
+         },
+         Outcome::Shown, ShowsItCannotShowThePage},
         {"OneWordOf250Kilobytes", Reader::Echo,
          [] {
              return B(
@@ -501,5 +533,169 @@ TEST_F(OutsideFiles, NothingOutsideTheHelpFileIsOpenedAndMemoryStaysBounded) {
     EXPECT_GE(browser.Requests().size(), 9);
     EXPECT_TRUE(browser.toPlainText().contains("Hello"));
 }
+
+// A first page that leads on to `page` through the link "onwards".
+QByteArray LeadingTo(const QByteArray& page) {
+    return EchoedHelp(
+        "<html><body><p>Start here, then go <a href=\"next.html\">onwards</a>."
+        "</p></body></html>",
+        Framed("/next.html", page) + Framed("/tiny.png", Png(2, 2)));
+}
+
+// Clicks the link "onwards" where it shows.
+void FollowOnwards(viewer::HelpBrowser& browser) {
+    QTextCursor link = browser.document()->find("onwards");
+    ASSERT_FALSE(link.isNull());
+    link.setPosition(link.selectionStart() + 1);
+    ClickAt(browser.viewport(), browser.cursorRect(link).center());
+}
+
+// Pages reached by a link are checked as the first is: one that once hung
+// the viewer for good is refused at once.
+TEST_F(OutsideFiles, LinkedPagesThatOnceHungAreRefusedAtOnce) {
+    const std::pair<const char*, QByteArray> pages[] = {
+        {"pictures sized after tabs", HugePicturesAfterTabs()},
+        {"giant letters", "<html><body><p style=\"font-size:\t256px\">" +
+                              QByteArray("word ").repeated(50000) + "</p></body></html>"},
+        {"lines 4000 pixels apart", "<html><body><p style=\"line-height: 4000px\">" +
+                                        QByteArray("word ").repeated(50000) + "</p></body></html>"},
+    };
+    for (const auto& [name, page] : pages) {
+        SCOPED_TRACE(name);
+        HostileHelp c{name, Reader::Echo, [&] { return std::optional(LeadingTo(page)); },
+                      Outcome::Shown};
+        Place(c);
+        ViewerInProcess viewer(File(), m_reader);
+        viewer::HelpWindow* help = viewer.Wait();
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+        QElapsedTimer clicked;
+        clicked.start();
+        FollowOnwards(*help->Browser());
+        EXPECT_LT(clicked.elapsed(), 1000 * kSanitized);
+        EXPECT_EQ(help->Browser()->source().path(), "/next.html");
+        ShowsItCannotShowThePage(*help->Browser());
+    }
+}
+
+// The viewer as the game starts it, but in this test program, so that it
+// can follow a link as its player would: started by ViewerHangs below.
+TEST(ChildViewer, FollowsTheLinkOnwards) {
+    const QString file = qEnvironmentVariable("TAVOLK_CHILD_VIEWER_FILE");
+    if (file.isEmpty())
+        GTEST_SKIP() << "run by ViewerHangs";
+    bool shown = false;
+    viewer::HelpViewer help(
+        file, qEnvironmentVariable("TAVOLK_CHILD_VIEWER_READER"), {}, 0,
+        viewer::ViewerTexts([](const char*, const char* text) { return QString::fromUtf8(text); }),
+        {[&shown](const QRect& frame) {
+             viewer::SayShown(frame);
+             shown = true;
+         },
+         [] { std::exit(1); }});
+    const viewer::Requests requests(help);
+    ASSERT_TRUE(WaitAsTheGameDoes([&] { return shown; }, 30000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help.Window()));
+    FollowOnwards(*help.Window()->Browser());
+    // Laid out for ever, or for as long as the game lets it.
+    static_cast<void>(WaitAsTheGameDoes([] { return false; }, 120000));
+}
+
+// Viewers that stop answering once they have shown the manual: a page
+// whose layout never ends, reached by a link, though it passes every check
+// there is; a viewer stopped. The game ends the viewer within 10 s and says
+// that help failed, and its clock ticks throughout.
+struct Hang {
+    const char* name;
+    QByteArray page;  // none: the viewer is stopped once it has shown
+};
+
+void PrintTo(const Hang& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HangTest : public WindowTest, public ::testing::WithParamInterface<Hang> {
+protected:
+    QTemporaryDir m_dir;
+};
+
+TEST_P(HangTest, TheGameEndsItAndSaysSo) {
+    const Hang& c = GetParam();
+    backend.moduleFileName = (m_dir.path() + "/Tavolk").toStdU16String();
+    const QString file = m_dir.path() + "/Tavolk.chm";
+    const QString reader = m_dir.path() + "/reader";
+    const auto script = [](const QString& path, const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n" + text + "\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    script(reader, "exec tail -c +97 \"$1\"");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.page.isNull() ? Manual() : LeadingTo(c.page));
+    }
+    backend.SetHelpReader(reader);
+    if (!c.page.isNull()) {
+        // Past every check: only the game's watch over its viewer ends it.
+        EXPECT_TRUE(viewer::PageIsSafe(c.page));
+        const QString child = m_dir.path() + "/viewer";
+        script(child,
+               "for last; do :; done\nTAVOLK_CHILD_VIEWER_FILE=\"$last\" "
+               "TAVOLK_CHILD_VIEWER_READER=\"" +
+                   QFile::encodeName(reader) + "\" exec \"" +
+                   QFile::encodeName(QCoreApplication::applicationFilePath()) +
+                   "\" --gtest_filter=ChildViewer.FollowsTheLinkOnwards");
+        backend.SetHelpViewer(child);
+    } else {
+        backend.SetHelpReader(TAVOLK_HELP_READER);
+    }
+    StoreSize(4);
+    Open();
+    QMenuBar* bar = window->MenuBar();
+    ChooseMenuItem(0);
+    ASSERT_EQ(dlg->m_bRunning, 1);
+
+    BoxAnswerer boxes;
+    boxes.Queue(QMessageBox::Ok);
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return backend.Help()->TimesShown() == 1; }, 30000));
+    const qint64 viewer = backend.Help()->ViewerId();
+    if (c.page.isNull())
+        ::kill(static_cast<pid_t>(viewer), SIGSTOP);
+    QElapsedTimer hung;
+    hung.start();
+    QSet<QString> ticks;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            ticks.insert(bar->actions()[5]->text());
+            return !boxes.seen.empty();
+        },
+        20000));
+    EXPECT_LT(hung.elapsed(), 10000);
+    EXPECT_EQ(boxes.seen[0].text, "Failed to launch help.");
+    // A tick a second, every second, while the viewer hung.
+    EXPECT_GE(ticks.size(), hung.elapsed() / 1000 - 1);
+    EXPECT_FALSE(HelpOpen());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !QFileInfo::exists("/proc/" + QString::number(viewer)); }, 5000));
+    EXPECT_EQ(dlg->m_bRunning, 1);
+}
+
+const QByteArray kLongWords = QByteArray("word ").repeated(48000);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HangTest,
+    ::testing::Values(
+        Hang{"TallLinesInANarrowCell",
+             "<html><body><table><tr><td width=40 style=\"line-height: 256px; font-size: 64px\">" +
+                 kLongWords + "</td></tr></table></body></html>"},
+        Hang{"TenfoldLinesInANarrowCell",
+             "<html><body><table><tr><td width=40 style=\"line-height: 1000%; font-size: 48pt\">" +
+                 kLongWords + "</td></tr></table></body></html>"},
+        Hang{"ViewerStopped", QByteArray()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

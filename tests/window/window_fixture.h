@@ -70,6 +70,10 @@ inline void ClickCentre(QWidget* widget) {
     ClickAt(widget, widget->rect().center());
 }
 
+// Whether the caller runs inside a call of the toolkit's child processes: a
+// start, a wait, or one of their signals.
+bool InsideAChildProcessCall();
+
 // Answers the message boxes that open, one answer each, by clicking the
 // button as a person would, and notes what each box showed. A box with no
 // answer queued is noted and closed with its first button.

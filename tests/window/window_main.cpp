@@ -1,4 +1,5 @@
 // Runs the window tests on the offscreen platform, with a private profile folder.
+#include <execinfo.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,6 +13,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
+#include <cstdlib>
+#include <cstring>
 
 #include "common/catalogues.h"
 #include "tests/window/window_fixture.h"
@@ -85,6 +88,17 @@ void WhenModalShown(std::function<void(QWidget*)> action) {
 void ClickAt(QWidget* widget, QPoint pos) {
     QWidget* top = widget->window();
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, pos));
+}
+
+bool InsideAChildProcessCall() {
+    void* frames[1024];
+    const int n = ::backtrace(frames, 1024);
+    char** names = ::backtrace_symbols(frames, n);
+    bool inside = false;
+    for (int i = 0; names && i < n && !inside; ++i)
+        inside = std::strstr(names[i], "8QProcess") || std::strstr(names[i], "15QProcessPrivate");
+    std::free(names);
+    return inside;
 }
 
 BoxAnswerer::BoxAnswerer() : m_timer(new QTimer) {
