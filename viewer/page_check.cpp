@@ -409,26 +409,20 @@ bool PageCheck::Sizes(const QString& name, const Attributes& attributes) {
 int PageCheck::ParentFor(const QString& name) {
     int parent = static_cast<int>(m_open.size());
     const auto at = [this](int depth) -> const QString& { return m_open[depth - 1]; };
+    const auto inside = [&](QStringView outer) {
+        int depth = parent;
+        while (depth > 0 && at(depth) != outer)
+            --depth;
+        return depth > 0;
+    };
     // A cell outside a row, or a row outside a table, gets one.
-    if (name == u"td") {
-        int row = parent;
-        while (row > 0 && at(row) != u"tr")
-            --row;
-        if (row == 0) {
-            CutTo(parent);
-            Push(QStringLiteral("table"));
-            Push(QStringLiteral("tr"));
-            parent += 2;
-        }
-    } else if (name == u"tr") {
-        int table = parent;
-        while (table > 0 && at(table) != u"table")
-            --table;
-        if (table == 0) {
-            CutTo(parent);
-            Push(QStringLiteral("table"));
-            parent += 1;
-        }
+    if (name == u"td" && !inside(u"tr")) {
+        Push(QStringLiteral("table"));
+        Push(QStringLiteral("tr"));
+        parent += 2;
+    } else if (name == u"tr" && !inside(u"table")) {
+        Push(QStringLiteral("table"));
+        parent += 1;
     }
     // A paragraph inside a paragraph ends it.
     if (name == u"p") {

@@ -125,7 +125,7 @@ TEST_P(F1AfterTheViewerEnds, ShowsTheManualAgain) {
     EXPECT_TRUE(boxes.seen.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, F1AfterTheViewerEnds, ::testing::Values(SIGTERM, SIGKILL, SIGSEGV),
+INSTANTIATE_TEST_SUITE_P(Cases, F1AfterTheViewerEnds, ::testing::Values(SIGTERM, SIGKILL, SIGABRT),
                          [](const auto& info) {
                              return std::string(info.param == SIGTERM   ? "Closed"
                                                 : info.param == SIGKILL ? "Killed"
