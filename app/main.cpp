@@ -26,6 +26,7 @@ int Print(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::qt::OpenClosedStandardStreams();
     // Answered before any window is set up, so they work without a display.
     // The usage in the user's language, its options and names as they are.
     const auto translate = [&](const char* context, const char* text) {

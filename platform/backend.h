@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -135,10 +136,10 @@ public:
     static void SetCurrent(Backend* backend);
 };
 
-// Increments a 32-bit signed counter, wrapping past the largest value to the
-// smallest without signed overflow.
-constexpr int WrappingIncrement(int v) {
-    return static_cast<int>(static_cast<std::uint32_t>(v) + 1u);
+// Increments a 32-bit signed counter, which stays at the largest value once
+// it is there: a count never turns negative.
+constexpr int SaturatingIncrement(int v) {
+    return v == std::numeric_limits<int>::max() ? v : v + 1;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // tavolk-help: the game's manual in a window of its own, beside the game, in
 // the game's words. The game starts it when help is asked for.
+#include "common/standard_streams.h"
 #include "viewer/viewer_program.h"
 
 #ifndef TAVOLK_HELP_READER_NAME
@@ -7,6 +8,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    common::OpenClosedStandardStreams();
     viewer::ViewerStart start;
     start.reader = TAVOLK_HELP_READER_NAME;
     start.catalogue = TAVOLK_CATALOGUE;

@@ -19,6 +19,9 @@ constexpr qsizetype kLargestPage = 256 * 1024;
 constexpr int kDeepestNesting = 64;
 constexpr int kDeepestTables = 6;
 constexpr qint64 kMostTableCells = 2000;
+// Each picture costs the layout more the more there are: a thousand take
+// tens of milliseconds, ten thousand seconds.
+constexpr int kMostPictures = 1000;
 // Beyond this a width or height is no layout but an attack on the painter.
 constexpr double kLargestDrawnSide = 4096;
 // A page is at most as wide as itself.
@@ -167,6 +170,7 @@ private:
     int m_tables = 0;
     int m_hidden = 0;  // open elements that are not laid out
     qint64 m_cells = 0;
+    int m_pictures = 0;
     int m_styleSheets = 0;
     qint64 m_height = 0;
     qsizetype m_word = 0;  // letters since the last place a line may break
@@ -360,6 +364,8 @@ bool PageCheck::Element(const QString& name, const Attributes& attributes, bool 
 }
 
 bool PageCheck::Sizes(const QString& name, const Attributes& attributes) {
+    if (name == u"img" && ++m_pictures > kMostPictures)
+        return false;
     qint64 tallest = 0;
     const QString style = Value(attributes, u"style");
     if (!style.isEmpty() && !DeclarationsFit(style, &tallest))

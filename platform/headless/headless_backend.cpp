@@ -431,7 +431,7 @@ ProfileUpdate HeadlessBackend::IncrementProfileInt(const std::u16string& org,
                                                    const std::u16string& section,
                                                    const std::u16string& entry) {
     const std::u16string key = Key(org, app, section, entry);
-    const int value = WrappingIncrement(ProfileValue(key).value_or(0));
+    const int value = SaturatingIncrement(ProfileValue(key).value_or(0));
     Log("IncrementProfileInt " + Narrow(key) + " " + std::to_string(value));
     if (m_profileWritesFail)
         return {value, false};

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/catalogues.h"
+#include "common/standard_streams.h"
 #include "platform/app.h"
 #include "platform/program.h"
 #include "platform/qt/qt_backend.h"
@@ -105,6 +106,10 @@ int UnknownOption(const char* program, const QString& option) {
 }
 
 }  // namespace
+
+void OpenClosedStandardStreams() {
+    common::OpenClosedStandardStreams();
+}
 
 std::string TranslateBeforeStart(int argc, char** argv, const char* context, const char* text) {
     // The toolkit's core alone: it reads no display, and ends with this call.

@@ -5,6 +5,10 @@
 
 namespace platform::qt {
 
+// First thing of all: standard streams the program was started without
+// read and write nothing, rather than whichever file it opens next.
+void OpenClosedStandardStreams();
+
 // Starts the toolkit, installs the real backend, names the application after
 // its executable and runs the application object's InitInstance. Arguments
 // the toolkit does not take end the program with status 2 before any window.

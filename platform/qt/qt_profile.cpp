@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QSysInfo>
 #include <cerrno>
 #include <chrono>
@@ -18,6 +20,8 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 namespace platform::qt {
 
@@ -53,12 +57,51 @@ QString ConfigFolder() {
     return {};
 }
 
-// The store as it is on disk now.
+// How a store's text is written. Some editors write UTF-16, beginning with
+// the byte-order mark that says which way round; such a store is read as the
+// text it is and written back whole in the same form.
+enum class Form { Utf8, Utf16LE, Utf16BE };
+
+// The store as it is on disk now: its text as UTF-8 (a UTF-8 mark, if any,
+// kept in it), and the form to write it back in.
 struct Snapshot {
     enum State { Missing, Regular, Unusable } state = Missing;
-    QByteArray bytes;
+    QByteArray text;
+    Form form = Form::Utf8;
     struct stat info {};
 };
+
+const QByteArray kUtf16LEMark("\xFF\xFE", 2);
+const QByteArray kUtf16BEMark("\xFE\xFF", 2);
+
+// The text of `bytes`, as UTF-8 and the form it came in; none when UTF-16
+// that does not decode whole, which is not ours to rewrite.
+std::optional<std::pair<QByteArray, Form>> Decoded(const QByteArray& bytes) {
+    const Form form = bytes.startsWith(kUtf16LEMark)   ? Form::Utf16LE
+                      : bytes.startsWith(kUtf16BEMark) ? Form::Utf16BE
+                                                       : Form::Utf8;
+    if (form == Form::Utf8)
+        return std::pair(bytes, form);
+    const QByteArray units = bytes.mid(2);
+    QStringDecoder decode(
+        form == Form::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+        QStringConverter::Flag::Stateless);
+    const QString text = decode(units);
+    if (units.size() % 2 != 0 || decode.hasError())
+        return std::nullopt;
+    return std::pair(text.toUtf8(), form);
+}
+
+// The store's bytes for `text` in `form`, its mark first.
+QByteArray Encoded(const QByteArray& text, Form form) {
+    if (form == Form::Utf8)
+        return text;
+    QStringEncoder encode(
+        form == Form::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+        QStringConverter::Flag::Stateless);
+    const QByteArray units = encode(QString::fromUtf8(text));
+    return (form == Form::Utf16LE ? kUtf16LEMark : kUtf16BEMark) + units;
+}
 
 // Reads the store's current bytes. Whatever the path names, opening it never
 // blocks (a FIFO) and only a regular file is read (not a device or socket).
@@ -78,15 +121,17 @@ Snapshot ReadStore(const QString& file) {
     }
     s.state = Snapshot::Unusable;
     if (::fstat(fd, &s.info) == 0 && S_ISREG(s.info.st_mode) && s.info.st_size <= kLargestStore) {
-        s.bytes.resize(static_cast<qsizetype>(s.info.st_size));
+        QByteArray bytes(static_cast<qsizetype>(s.info.st_size), Qt::Uninitialized);
         qsizetype got = 0;
         ssize_t n = 0;
-        while (got < s.bytes.size() &&
-               ((n = ::read(fd, s.bytes.data() + got, s.bytes.size() - got)) > 0 ||
+        while (got < bytes.size() &&
+               ((n = ::read(fd, bytes.data() + got, bytes.size() - got)) > 0 ||
                 (n < 0 && errno == EINTR)))
             got += n > 0 ? n : 0;
-        if (n >= 0) {
-            s.bytes.truncate(got);
+        bytes.truncate(got);
+        const auto decoded = Decoded(bytes);
+        if (n >= 0 && decoded) {
+            std::tie(s.text, s.form) = *decoded;
             s.state = Snapshot::Regular;
         }
     }
@@ -407,11 +452,12 @@ ProfileUpdate Change(const QString& file, const QString& section, const QString&
     const Snapshot s = ReadStore(file);
     const QByteArray sectionKey = section.toUtf8(), key = entry.toUtf8();
     ProfileUpdate update;
-    update.value = newValue(ParseValue(s.bytes, sectionKey, key));
+    update.value = newValue(ParseValue(s.text, sectionKey, key));
     if (!lock.Held() || !MayReplace(s, file))
         return update;
     RemoveLeftovers(file, s);
-    update.stored = ReplaceStore(file, s, WithValue(s.bytes, sectionKey, key, update.value));
+    update.stored =
+        ReplaceStore(file, s, Encoded(WithValue(s.text, sectionKey, key, update.value), s.form));
     return update;
 }
 
@@ -429,7 +475,7 @@ int QtProfile::Get(const QString& org, const QString& app, const QString& sectio
     // Writes replace the file whole, so a read without the lock sees one
     // complete version of it.
     const Snapshot s = ReadStore(Location(org, app));
-    return ParseValue(s.bytes, section.toUtf8(), entry.toUtf8()).value_or(defaultValue);
+    return ParseValue(s.text, section.toUtf8(), entry.toUtf8()).value_or(defaultValue);
 }
 
 bool QtProfile::Write(const QString& org, const QString& app, const QString& section,
@@ -441,7 +487,7 @@ bool QtProfile::Write(const QString& org, const QString& app, const QString& sec
 ProfileUpdate QtProfile::Increment(const QString& org, const QString& app, const QString& section,
                                    const QString& entry) {
     return Change(Location(org, app), section, entry,
-                  [](std::optional<int> old) { return WrappingIncrement(old.value_or(0)); });
+                  [](std::optional<int> old) { return SaturatingIncrement(old.value_or(0)); });
 }
 
 }  // namespace platform::qt

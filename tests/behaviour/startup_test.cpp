@@ -136,23 +136,23 @@ TEST(AppNameTest, IsTheExecutableFileNameWithoutItsExtension) {
         EXPECT_EQ(platform::AppNameFromPath(path), name) << platform::headless::Narrow(path);
 }
 
-TEST(CounterTest, IncrementWrapsPastTheLargestValueWithoutOverflow) {
+TEST(CounterTest, IncrementStopsAtTheLargestValue) {
     const std::pair<int, int> cases[] = {{0, 1},
                                          {-1, 0},
                                          {41, 42},
                                          {INT_MAX - 1, INT_MAX},
-                                         {INT_MAX, INT_MIN},
+                                         {INT_MAX, INT_MAX},
                                          {INT_MIN, INT_MIN + 1}};
     for (const auto& [before, after] : cases)
-        EXPECT_EQ(platform::WrappingIncrement(before), after);
+        EXPECT_EQ(platform::SaturatingIncrement(before), after);
 }
 
 TEST_F(GameTest, CounterIncrementReadsDefaultZeroAndStoresTheSum) {
     EXPECT_EQ(app.IncrementProfileInt(u"Tavolk", u"solved"), 1);
     EXPECT_EQ(app.IncrementProfileInt(u"Tavolk", u"solved"), 2);
     backend.SetProfileValue(u"Quenmore/Tavolk/Tavolk/unsolved", INT_MAX);
-    EXPECT_EQ(app.IncrementProfileInt(u"Tavolk", u"unsolved"), INT_MIN);
-    EXPECT_EQ(app.GetProfileInt(u"Tavolk", u"unsolved", 0), INT_MIN);
+    EXPECT_EQ(app.IncrementProfileInt(u"Tavolk", u"unsolved"), INT_MAX);
+    EXPECT_EQ(app.GetProfileInt(u"Tavolk", u"unsolved", 0), INT_MAX);
 }
 
 TEST_F(GameTest, MessageBoxesCarryTheApplicationNameAndAnIcon) {

@@ -91,6 +91,21 @@ QByteArray Png(int width, int height) {
     return bytes;
 }
 
+// A GIF of 16 x 1 pixels with a comment of `size` bytes before its
+// picture, which a reader of its size has to pass over.
+QByteArray GifWithLongComment(int size) {
+    QByteArray gif("GIF89a", 6);
+    gif += QByteArray("\x10\x00\x01\x00\x80\x00\x00", 7);  // 16 x 1, two colours
+    gif += QByteArray("\x00\x00\x00\xff\xff\xff", 6);
+    gif += QByteArray("\x21\xfe", 2);
+    for (int left = size; left > 0; left -= 255)
+        gif += char(std::min(left, 255)) + QByteArray(std::min(left, 255), 'c');
+    gif += '\0';
+    gif += QByteArray("\x2c\0\0\0\0\x10\x00\x01\x00\x00", 10);  // the picture
+    gif += QByteArray("\x02\x02\x44\x01\x00\x3b", 6);
+    return gif;
+}
+
 // The page that once passed every check: two thousand tiny pictures asked to
 // be 100 000 pixels square, a tab before each size.
 QByteArray HugePicturesAfterTabs() {
@@ -417,6 +432,33 @@ std::vector<HostileHelp> HostileHelps() {
                             Framed("/s.css", "p { font-size: /* big */ 256px }")));
          },
          Outcome::Shown, ShowsItCannotShowThePage},
+        // A picture's size is read once a page, however many times the page
+        // names it: once a name, it took 140 s. Pictures beyond a thousand
+        // would make the layout itself take seconds.
+        {"OneLargePictureNamed1000Times", Reader::Echo,
+         [] {
+             return B(EchoedHelp("<html><body>" +
+                                     QByteArray("<img src=\"long.gif\">").repeated(1000) +
+                                     "</body></html>",
+                                 Framed("/long.gif", GifWithLongComment(4 * 1024 * 1024))));
+         },
+         Outcome::Shown,
+         [](viewer::HelpBrowser& b) {
+             EXPECT_EQ(b.PictureProbes(), 1);
+             EXPECT_FALSE(b.toPlainText().contains("cannot be shown"));
+         }},
+        {"TenThousandPictures", Reader::Echo,
+         [] {
+             return B(EchoedHelp("<html><body>" +
+                                     QByteArray("<img src=\"long.gif\">").repeated(10000) +
+                                     "</body></html>",
+                                 Framed("/long.gif", GifWithLongComment(4 * 1024 * 1024))));
+         },
+         Outcome::Shown,
+         [](viewer::HelpBrowser& b) {
+             EXPECT_EQ(b.PictureProbes(), 1);
+             ShowsItCannotShowThePage(b);
+         }},
         {"OneWordOf250Kilobytes", Reader::Echo,
          [] {
              return B(

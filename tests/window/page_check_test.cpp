@@ -89,6 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"LettersInBold", QByteArray("<b>a</b>").repeated(3000), false},
         PageCase{"LettersJoinedByEntities", QByteArray("a&nbsp;").repeated(3000), false},
         PageCase{"LettersSpacedByEntities", QByteArray("a&#32;").repeated(3000), true},
+        // Pictures: each costs the layout more the more there are.
+        PageCase{"AThousandPictures", QByteArray("<img src=p.png>").repeated(1000), true},
+        PageCase{"OnePictureMore", QByteArray("<img src=p.png>").repeated(1001), false},
         // Nesting as the engine builds it: cells outside rows get tables.
         PageCase{"ParagraphsDoNotNest", QByteArray("<p>x").repeated(1000), true},
         PageCase{"DivisionsDo", QByteArray("<div>x").repeated(100), false},

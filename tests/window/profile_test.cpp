@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStringEncoder>
 #include <QSysInfo>
 #include <QTest>
 #include <climits>
@@ -131,6 +132,43 @@ TEST_F(ProfileTest, LineEndingsAndAByteOrderMarkOfOtherEditors) {
     }
 }
 
+// Profiles in UTF-16, either way round, with the mark that says which: read
+// as the text they are, counted once, and written back whole in the same
+// form. One that does not decode whole is not ours to rewrite.
+TEST_F(ProfileTest, Utf16ProfilesAreCountedAndKeptWhole) {
+    const QString before = QStringLiteral(
+        "; Gr\u00f6\u00dfe von Hand\r\n[Other]\r\nname=Zo\u00eb \U0001F600\r\n\r\n"
+        "[Tavolk]\r\nsize=5\r\nsolved=7\r\nunsolved=2\r\n");
+    QString after = before;
+    after.replace("\nsolved=7", "\nsolved=8");
+    const struct {
+        const char* name;
+        QStringConverter::Encoding encoding;
+        QByteArray mark;
+    } forms[] = {{"little-endian", QStringConverter::Utf16LE, "\xFF\xFE"},
+                 {"big-endian", QStringConverter::Utf16BE, "\xFE\xFF"}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        const auto encoded = [&](const QString& text) {
+            QStringEncoder encode(form.encoding);
+            return form.mark + QByteArray(encode(text));
+        };
+        WriteFile(encoded(before));
+        EXPECT_EQ(Get("size", 4), 5);
+        EXPECT_EQ(Get("unsolved", 0), 2);
+        const platform::ProfileUpdate update = Increment();
+        EXPECT_EQ(update.value, 8);
+        EXPECT_TRUE(update.stored);
+        EXPECT_EQ(Content(), encoded(after));
+
+        const QByteArray damaged = encoded(before) + '\x01';
+        WriteFile(damaged);
+        EXPECT_EQ(Get("size", 4), 4);
+        EXPECT_FALSE(Increment().stored);
+        EXPECT_EQ(Content(), damaged);
+    }
+}
+
 TEST_F(ProfileTest, ValuesThatAreNoIntegersGiveTheDefault) {
     const char* stored[] = {"abc", "9.5", "", "99999999999", "0x10", "@Variant(\\0\\0\\0\\x7f)",
                             "4 5"};
@@ -140,8 +178,9 @@ TEST_F(ProfileTest, ValuesThatAreNoIntegersGiveTheDefault) {
     }
     WriteFile("[Tavolk]\nsize=-3\nsolved=2147483647\n");
     EXPECT_EQ(Get("size", 4), -3);
-    EXPECT_EQ(Increment().value, INT_MIN);
-    EXPECT_EQ(Get("solved", 0), INT_MIN);
+    // A count at the largest value stays there, and is never negative.
+    EXPECT_EQ(Increment().value, INT_MAX);
+    EXPECT_EQ(Get("solved", 0), INT_MAX);
 }
 
 TEST_F(ProfileTest, GarbageStoreGivesTheDefaultsAndCanBeWrittenAgain) {

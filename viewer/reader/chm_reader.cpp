@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/reader_limits.h"
+#include "common/standard_streams.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int WriteFile(chmFile* h, chmUnitInfo* ui, void* context) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    common::OpenClosedStandardStreams();
     if (argc != 2) {
         std::fputs("usage: tavolk-chm FILE\n", stderr);
         return 2;
