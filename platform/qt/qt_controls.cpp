@@ -1,6 +1,8 @@
 #include "platform/qt/qt_controls.h"
 
 #include <QAction>
+#include <QActionEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -40,6 +42,26 @@ void MarkingMenuBar::paintEvent(QPaintEvent* event) {
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(actionGeometry(active)).adjusted(1, 1, -1, -1));
+}
+
+// The toolkit lays the bar out anew whenever an item's text changes (the
+// clock's, every second) and forgets the item the keyboard was on: after F10
+// the highlight went at the next tick and Enter did nothing. The keyboard is
+// put back as it comes to the bar, on the first item, and moved along to
+// where it was, so that the item looks as it did.
+void MarkingMenuBar::actionEvent(QActionEvent* event) {
+    QAction* keyboardOn = window()->focusWidget() == this ? activeAction() : nullptr;
+    QMenuBar::actionEvent(event);
+    if (!keyboardOn || activeAction() || !actions().contains(keyboardOn))
+        return;
+    QFocusEvent comes(QEvent::FocusIn, Qt::MenuBarFocusReason);
+    QCoreApplication::sendEvent(this, &comes);
+    const Qt::Key next = isRightToLeft() ? Qt::Key_Left : Qt::Key_Right;
+    for (qsizetype i = 0; i < actions().size() && activeAction() && activeAction() != keyboardOn;
+         ++i) {
+        QKeyEvent along(QEvent::KeyPress, next, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &along);
+    }
 }
 
 // --- ClientArea ---

@@ -50,13 +50,15 @@ private:
 };
 
 // The menu bar shows which item the keyboard is on (after Alt or F10), as
-// not every style does: a frame in the highlight colour around it.
+// not every style does: a frame in the highlight colour around it. The
+// keyboard stays on its item when another item's text changes.
 class MarkingMenuBar : public QMenuBar {
 public:
     using QMenuBar::QMenuBar;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void actionEvent(QActionEvent* event) override;
 };
 
 }  // namespace platform::qt

@@ -158,6 +158,8 @@ void QtDialogWindow::BuildMenu(const MenuTemplate& menu) {
             action = m_menuBar->addAction(ToQString(item.text));
             const int id = item.id;
             const bool closes = item.closesWindow;
+            if (closes)
+                m_closeCommand = id;
             connect(action, &QAction::triggered, this, [this, id, closes] {
                 if (closes && HoldingOrBusy())
                     PostClose();
@@ -566,8 +568,8 @@ void QtDialogWindow::reject() {
 }
 
 // Enter presses the focused push button, or else the default button; F1
-// asks for help; Ctrl+Z and Ctrl+Y undo and redo; arrow keys no control took
-// go to the dialog.
+// asks for help; the desktop's keys for undo, redo and quitting give those
+// commands; arrow keys no control took go to the dialog.
 void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
     KeyboardUsed();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -575,14 +577,24 @@ void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
         SendCommand(ID_HELP, 0);
         return;
     }
-    // Undo and redo, by the keys every desktop uses for them.
-    if (modifiers == Qt::ControlModifier && event->key() == Qt::Key_Z) {
+    // Undo and redo by the desktop's own keys, and by Ctrl+Y and
+    // Ctrl+Shift+Z, which players know from elsewhere, where its keys differ.
+    if (event->matches(QKeySequence::Undo)) {
         SendCommand(ID_EDIT_UNDO, 0);
         return;
     }
-    if ((modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_Z) ||
+    if (event->matches(QKeySequence::Redo) ||
+        (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_Z) ||
         (modifiers == Qt::ControlModifier && event->key() == Qt::Key_Y)) {
         SendCommand(ID_EDIT_REDO, 0);
+        return;
+    }
+    // The desktop's quit key, and Ctrl+Q where it has none, closes the
+    // window as its Exit command does. It is a key like any other: dropped
+    // while the program is busy, and a box takes it while one is open.
+    if (m_closeCommand && (event->matches(QKeySequence::Quit) ||
+                           (modifiers == Qt::ControlModifier && event->key() == Qt::Key_Q))) {
+        SendCommand(m_closeCommand, 0);
         return;
     }
     // F10 reaches the menu bar, as a lone Alt does.

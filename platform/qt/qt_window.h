@@ -161,6 +161,9 @@ private:
     bool m_ending = false;
     bool m_hasDialogButtons = false;
     int m_defaultButton = 0;
+    // The command that closes the window (Exit), which the desktop's own
+    // quit key gives too; 0 for none.
+    int m_closeCommand = 0;
     bool m_keyboardUsed = false;
     std::map<const QAction*, QString> m_displayOnly;
 };
