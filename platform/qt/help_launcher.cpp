@@ -229,12 +229,14 @@ void HelpLauncher::Ended(common::ChildProcess::Outcome end) {
     m_nextQuestion.stop();
     m_awaiting = false;
     SetState(State::Closed);
-    if (failed) {
-        if (m_request.failed)
-            m_request.failed();
-    } else if (again) {
+    if (again && !failed) {
         Start();
+        return;
     }
+    if (failed && m_request.failed)
+        m_request.failed();
+    if (m_request.gone)
+        m_request.gone();
 }
 
 void HelpLauncher::SetState(State state) {

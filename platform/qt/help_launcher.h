@@ -47,6 +47,9 @@ public:
         // manual: it fails to start, exits before it has shown it, or does
         // not answer for 5 s, at start or later (it is then ended).
         std::function<void()> failed;
+        // Called, from the event loop, once the viewer has gone and no other
+        // takes its place, however it went.
+        std::function<void()> gone;
     };
 
     explicit HelpLauncher(QObject* parent = nullptr);

@@ -190,6 +190,7 @@ bool QtBackend::ShowHelp(Dialog* owner, const std::u16string& path,
             if (layout.main != frame) {
                 ownerWidget->move(layout.main.topLeft());
                 menuBottom += layout.main.top() - frame.top();
+                m_movedAside = {ownerWidget, frame.topLeft(), layout.main.topLeft()};
                 frame = layout.main;
             }
         }
@@ -198,6 +199,13 @@ bool QtBackend::ShowHelp(Dialog* owner, const std::u16string& path,
         request.icon = ownerWidget->windowIcon();
     }
     request.failed = [this, failedLater] { WhenProgramTakesInput(failedLater); };
+    // Once the manual has gone, the game's window goes back to where it stood,
+    // unless its player has moved it since.
+    request.gone = [this] {
+        const MovedAside moved = std::exchange(m_movedAside, {});
+        if (moved.window && moved.window->pos() == moved.to)
+            moved.window->move(moved.from);
+    };
     m_help->Show(std::move(request));
     return true;
 }

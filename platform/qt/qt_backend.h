@@ -7,6 +7,7 @@
 #include "platform/qt/help_launcher.h"
 #include "platform/qt/qt_profile.h"
 
+#include <QPoint>
 #include <QPointer>
 
 class QWidget;
@@ -72,6 +73,14 @@ private:
     QPointer<HelpLauncher> m_help;
     QString m_helpViewer;
     QString m_helpReader;
+    // The window moved aside to make room for the manual: from where, to
+    // where.
+    struct MovedAside {
+        QPointer<QtDialogWindow> window;
+        QPoint from;
+        QPoint to;
+    };
+    MovedAside m_movedAside;
 };
 
 }  // namespace platform::qt

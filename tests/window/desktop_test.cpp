@@ -1,6 +1,8 @@
 // The game on the desktops players run: light and dark palettes, captions
 // a window manager can show, default buttons whatever the platform theme,
 // and screens of every size.
+#include <signal.h>
+
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QAction>
@@ -535,6 +537,43 @@ TEST_F(DesktopTest, ManualStandsBesideTheGame) {
         EXPECT_FALSE(help.intersects(main)) << "manual " << Str(help) << " game " << Str(main);
         EXPECT_GE(help.width(), common::kHelpNarrowest);
     }
+}
+
+// Where the game's window had to move aside for the manual, it goes back
+// once the manual has gone, unless its player has moved it since.
+TEST_F(DesktopTest, GameWindowGoesBackWhenTheManualCloses) {
+    PlaceManual();
+    StoreSize(4);
+    Open();
+    if (!PlatformPlacesWindows())
+        GTEST_SKIP() << "the compositor places the windows";
+    const QPoint before = window->pos();
+    const auto openManual = [&] {
+        ChooseHelpItem("Help");
+        ASSERT_TRUE(HelpSettled());
+        ASSERT_TRUE(backend.Help()->Showing());
+    };
+    // Its player closes it (the viewer's window ends its program).
+    const auto closeManual = [&] {
+        ::kill(static_cast<pid_t>(backend.Help()->ViewerId()), SIGTERM);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !HelpOpen(); }, 5000));
+    };
+    openManual();
+    const QPoint aside = window->pos();
+    closeManual();
+    if (aside == before)
+        GTEST_SKIP() << "on this screen the manual stands beside the game where it is";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == before; }, 2000))
+        << window->pos().x() << "," << window->pos().y();
+
+    openManual();
+    ASSERT_EQ(window->pos(), aside);
+    const QPoint put = aside + QPoint(-20, 10);
+    window->move(put);  // where the player puts it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == put; }, 2000));
+    closeManual();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->pos(), put);
 }
 
 // --- The help window for screen readers ---
