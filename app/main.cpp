@@ -11,7 +11,10 @@
 namespace {
 CTavolkApp theApp;
 
-constexpr char kVersion[] = "Tavolk 1.0\n";
+#ifndef TAVOLK_VERSION
+#error "TAVOLK_VERSION must give the version players see"
+#endif
+constexpr char kVersion[] = "Tavolk " TAVOLK_VERSION "\n";
 
 // Prints `text` whole, or says why it could not (a full disk, a closed pipe).
 int Print(const std::string& text) {

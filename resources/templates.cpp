@@ -17,6 +17,19 @@ std::u16string Ascii(const std::string& s) {
     return std::u16string(s.begin(), s.end());
 }
 
+#ifndef TAVOLK_VERSION
+#error "TAVOLK_VERSION must give the version players see"
+#endif
+
+// The About box's line of name and version: the version comes from the
+// build, into the place the translation keeps for it.
+std::u16string NameAndVersion() {
+    std::u16string text = translate("Tavolk", "Tavolk, Version %1");
+    if (const auto at = text.find(u"%1"); at != std::u16string::npos)
+        text.replace(at, 2, TAVOLK_VERSION);
+    return text;
+}
+
 DialogTemplate MainDialog() {
     DialogTemplate t;
     t.id = IDD_TAVOLK_DIALOG;
@@ -74,8 +87,7 @@ DialogTemplate AboutDialog() {
         IDD_ABOUTBOX, translate("Tavolk", "About Tavolk"), 170, 62,
         {
             {-1, ControlKind::StaticIcon, u"", kChild, 14, 14, 20, 20, IDR_MAINFRAME},
-            {-1, ControlKind::Static, translate("Tavolk", "Tavolk, Version 1.0"), kChild | WS_GROUP,
-             42, 14, 114, 8, 0},
+            {-1, ControlKind::Static, NameAndVersion(), kChild | WS_GROUP, 42, 14, 114, 8, 0},
             {-1, ControlKind::Static, translate("Tavolk", "Copyright (C) 2026 Quenmore"),
              kChild | WS_GROUP, 42, 26, 114, 8, 0},
             {IDOK, ControlKind::DefPushButton, translate("Tavolk", "OK"),

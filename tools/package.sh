@@ -32,9 +32,11 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
     tar --exclude='./build*' -cf - . | tar -xf - -C "$out/src"
 fi
+# The package's version is the one the project gives itself.
+sed -i "1s/^tavolk ([^)]*)/tavolk ($(sh tools/version.sh)-1)/" "$out/src/debian/changelog"
 (cd "$out/src" && dpkg-buildpackage -us -uc -b)
 
-version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+version=$(dpkg-parsechangelog -l "$out/src/debian/changelog" -S Version)
 deb="$out/tavolk_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "no package was built: $deb" >&2; exit 1; }
 lintian --fail-on error,warning --info --display-info "$deb"

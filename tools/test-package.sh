@@ -37,7 +37,7 @@ run_game() {
 }
 run_game 1 | grep -q '^first paint' || fail "the installed game paints no first frame"
 run_game help | grep -q '^help shown' || fail "the installed game does not open its manual"
-[ "$(/usr/games/Tavolk --version)" = "Tavolk 1.0" ] || fail "--version"
+[ "$(/usr/games/Tavolk --version)" = "Tavolk $(sh tools/version.sh)" ] || fail "--version"
 # The installed game finds its catalogues: a German desktop reads German.
 ls /usr/share/games/tavolk/translations/tavolk_de.qm /usr/share/games/tavolk/translations/tavolk_fr.qm \
     >/dev/null || fail "the catalogues are not installed"

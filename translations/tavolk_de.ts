@@ -155,8 +155,8 @@ Das Spiel geht weiter, aber was sich jetzt ändert, geht beim Beenden verloren.<
         <translation>Über Tavolk</translation>
     </message>
     <message>
-        <source>Tavolk, Version 1.0</source>
-        <translation>Tavolk, Version 1.0</translation>
+        <source>Tavolk, Version %1</source>
+        <translation>Tavolk, Version %1</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 Quenmore</source>

@@ -155,8 +155,8 @@ Le jeu continue, mais ce qui change maintenant sera perdu à sa fermeture.</tran
         <translation>À propos de Tavolk</translation>
     </message>
     <message>
-        <source>Tavolk, Version 1.0</source>
-        <translation>Tavolk, version 1.0</translation>
+        <source>Tavolk, Version %1</source>
+        <translation>Tavolk, version %1</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 Quenmore</source>

@@ -26,7 +26,7 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "^Aufruf: Tavolk" OR NOT out MATCHES "--ver
   string(APPEND problems "\n  LANGUAGE=de --help: status ${rc}, printed:\n${out}${err}")
 endif()
 run(rc out err "${GAME}" --version)
-if(NOT rc EQUAL 0 OR NOT out STREQUAL "Tavolk 1.0\n")
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "Tavolk ${VERSION}\n")
   string(APPEND problems "\n  --version: status ${rc}, printed:\n${out}${err}")
 endif()
 

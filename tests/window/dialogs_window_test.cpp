@@ -345,7 +345,7 @@ TEST_F(DialogWindowTest, AboutBoxFromTheHelpMenuAndFromSystemCommands) {
                 else
                     texts << label->text();
             }
-            EXPECT_TRUE(texts.contains("Tavolk, Version 1.0"));
+            EXPECT_TRUE(texts.contains("Tavolk, Version " TAVOLK_VERSION));
             EXPECT_EQ(texts.size(), 3);  // and a rights notice and a maker line
             ASSERT_FALSE(icon.isNull());
             EXPECT_EQ(icon.pixelColor(icon.width() / 2, 2).alpha(), 255);
