@@ -58,6 +58,9 @@ public:
 
     int Size() const { return m_size; }
     Cell Empty() const { return m_empty; }
+    // Whether the gap is home, in the bottom-right corner: the one place it
+    // has on a solved board.
+    bool GapHome() const { return m_empty == Cell{m_size - 1, m_size - 1}; }
     const TileSlot& Record(Cell record) const { return m_cells[record.row][record.col]; }
 
     // The record whose tile stands at (row, col): of several, the last in

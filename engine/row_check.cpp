@@ -4,9 +4,9 @@ namespace tavolk {
 
 RowCheck CheckRows(const Board& board, const WordLists& lists) {
     RowCheck check;
-    const int n = board.Size();
-    if (!(board.Empty() == Cell{n - 1, n - 1}))
+    if (!board.GapHome())
         return check;
+    const int n = board.Size();
     check.checked = true;
     check.solved = true;
     for (int i = 0; i < n; ++i) {

@@ -38,8 +38,8 @@ bool CTavolkDlg::OnCommand(std::uint32_t wParam, std::intptr_t lParam) {
                 SlideTiles(tile.nRow, tile.nCol);
                 m_history.Played(before, m_board.Empty());
             }
-            if (m_board.Empty() == tavolk::Cell{n - 1, n - 1})
-                CheckRows(0);
+            // The rules look only once the gap is home.
+            CheckRows(0);
         }
     } else if (id == ID_EXIT) {
         // Handled by OnClose once this command has returned, as the close box is.
@@ -90,8 +90,7 @@ void CTavolkDlg::SlideFromHistory(std::optional<tavolk::Cell> target) {
     if (!target)
         return;
     SlideTiles(target->row, target->col);
-    if (m_board.Empty() == tavolk::Cell{m_nSize - 1, m_nSize - 1})
-        CheckRows(0);
+    CheckRows(0);
 }
 
 bool CTavolkDlg::AskToQuit() {

@@ -175,10 +175,49 @@ private:
     tavolk::SlideHistory m_history;
 };
 
-// Every table position but the last has its tile button.
-static_assert(CTavolkDlg::TileId({0, 0}) == IDC_FIRST_TILE);
-static_assert(CTavolkDlg::TileId({CTavolkDlg::kTableSize - 1, CTavolkDlg::kTableSize - 2}) ==
-              IDC_LAST_TILE);
+// Every command and control ID of the game's besides the tiles', the
+// window layer's own included.
+inline constexpr int kOtherIds[] = {platform::IDOK,
+                                    platform::IDCANCEL,
+                                    platform::ID_HELP,
+                                    platform::ID_EDIT_UNDO,
+                                    platform::ID_EDIT_REDO,
+                                    IDC_SIZE4,
+                                    IDC_SIZE5,
+                                    IDC_SIZE6,
+                                    IDM_ABOUTBOX,
+                                    ID_START_PUZZLE,
+                                    ID_CHECK_FOR_WORD,
+                                    ID_SETTINGS,
+                                    ID_EXIT,
+                                    ID_SHOW_HELP,
+                                    ID_CLOCK};
+
+// Whether every tile of every board the rules allow has a button of its own:
+// an ID in the tiles' range that leads back to its record, and that no
+// other command or control has.
+constexpr bool EveryTileHasItsOwnId() {
+    if (tavolk::kMaxSize > CTavolkDlg::kTableSize)
+        return false;
+    for (int n = tavolk::kMinSize; n <= tavolk::kMaxSize; ++n) {
+        for (int row = 0; row < n; ++row) {
+            for (int col = 0; col < n; ++col) {
+                if (row == n - 1 && col == n - 1)
+                    continue;  // the gap's home
+                const int id = CTavolkDlg::TileId({row, col});
+                const auto back = CTavolkDlg::TileRecord(id);
+                if (id < IDC_FIRST_TILE || id > IDC_LAST_TILE || !back || back->row != row ||
+                    back->col != col)
+                    return false;
+                for (const int other : kOtherIds)
+                    if (id == other)
+                        return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(EveryTileHasItsOwnId(), "a tile's ID leaves the tiles' range or meets another ID");
 
 // `text` with "%1", "%2" and so on replaced by the values, in order.
 std::u16string Fill(std::u16string text, std::initializer_list<std::u16string> values);

@@ -59,7 +59,7 @@ TEST_P(PlacementTest, WindowSitsRightOfCentreAndCentredVertically) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, PlacementTest,
     ::testing::Values(PlacementCase{1024, 768, 294, 114}, PlacementCase{1366, 768, 465, 114},
-                      PlacementCase{1920, CTavolkDlg::TileId({5, 0}), 742, 270},
+                      PlacementCase{1920, 1080, 742, 270},
                       // A tiny screen puts the window partly off it.
                       PlacementCase{400, 500, -18, -20}, PlacementCase{435, 539, -1, -1}),
     [](const auto& info) {
