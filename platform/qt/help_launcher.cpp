@@ -233,10 +233,10 @@ void HelpLauncher::Ended(common::ChildProcess::Outcome end) {
         Start();
         return;
     }
-    if (failed && m_request.failed)
-        m_request.failed();
     if (m_request.gone)
         m_request.gone();
+    if (failed && m_request.failed)
+        m_request.failed();
 }
 
 void HelpLauncher::SetState(State state) {
