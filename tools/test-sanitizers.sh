@@ -20,5 +20,7 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j2 -L
 # Under weston, Qt sets up Mesa's EGL, which keeps an allocation until exit;
 # it is reached through Qt libraries built without frame pointers, so only
 # the full unwinder sees the frames the suppressions name.
+# Debian's Qt 6.4 Wayland client now and then aborts in libwayland there (a
+# race of its own, fixed in later Qt): such a test gets one more run.
 ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" QT_QPA_PLATFORM=offscreen \
-    ctest --test-dir build-asan --output-on-failure -j2 -L weston
+    ctest --test-dir build-asan --output-on-failure -j2 -L weston --repeat until-pass:2
