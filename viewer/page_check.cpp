@@ -22,10 +22,6 @@ constexpr qint64 kMostTableCells = 2000;
 // Each picture costs the layout more the more there are: a thousand take
 // tens of milliseconds, ten thousand seconds.
 constexpr int kMostPictures = 1000;
-// Beyond this a width or height is no layout but an attack on the painter.
-constexpr double kLargestDrawnSide = 4096;
-// A page is at most as wide as itself.
-constexpr double kMostPercent = 100;
 // Pictures larger than this are not decoded (16 MB as 32-bit pixels).
 constexpr qint64 kMostPicturePixels = 4 * 1024 * 1024;
 // The heights a page asks for, pictures' included, add up to at most this:
@@ -115,7 +111,7 @@ std::optional<double> Number(const QString& value) {
 // A width as the engine reads it: a number, or a percentage.
 bool WidthFits(const QString& value) {
     if (const auto number = Number(value))
-        return std::abs(*number) <= kLargestDrawnSide;
+        return std::abs(*number) <= kLongestLength;
     QStringView trimmed = QStringView(value).trimmed();
     if (!trimmed.endsWith(u'%'))
         return true;
@@ -381,7 +377,7 @@ bool PageCheck::Sizes(const QString& name, const Attributes& attributes) {
                 return false;
         } else if (length) {
             const auto number = Number(value);
-            if (number && !(std::abs(*number) <= kLargestDrawnSide))
+            if (number && !(std::abs(*number) <= kLongestLength))
                 return false;
         }
         if (key == u"height" && (name == u"img" || name == u"table"))
@@ -470,7 +466,7 @@ bool PageIsSafe(const QByteArray& html, const PictureSize& pictureSize) {
 }
 
 bool PictureFits(qint64 width, qint64 height) {
-    return width > 0 && height > 0 && width <= kLargestDrawnSide && height <= kLargestDrawnSide &&
+    return width > 0 && height > 0 && width <= kLongestLength && height <= kLongestLength &&
            width * height <= kMostPicturePixels;
 }
 

@@ -9,8 +9,6 @@ namespace viewer {
 
 namespace {
 
-// Beyond this a length is no layout but an attack on the painter.
-constexpr double kLongest = 4096;
 // Text this large lays out pages taller than the layout engine can count
 // (256 pixels already hangs it on a long page); no manual needs more.
 constexpr double kLargestFont = 64;
@@ -19,8 +17,6 @@ constexpr double kTallestLine = 256;
 constexpr double kMostLineSpacingPercent = 1000;
 // What one step of the engine's own indent properties takes.
 constexpr double kIndentStep = 40;
-// Percentages of the page: a page is at most its own width.
-constexpr double kMostPercent = 100;
 
 bool IsNameChar(QChar c) {
     return c.isLetterOrNumber() || c == u'-' || c == u'_' || c.unicode() >= 0x80;
@@ -169,9 +165,9 @@ bool DeclarationFits(QStringView declaration, qint64* tallest) {
                                         : size > kTallestLine)
                 return false;
         } else if (property.startsWith(u"-qt-") && property.endsWith(u"-indent")) {
-            if (size * kIndentStep > kLongest)
+            if (size * kIndentStep > kLongestLength)
                 return false;
-        } else if (percent ? size > kMostPercent : size > kLongest) {
+        } else if (percent ? size > kMostPercent : size > kLongestLength) {
             return false;
         }
         if (tallest && !percent &&

@@ -11,6 +11,12 @@
 
 namespace viewer {
 
+// Beyond this a width, height or other length is no layout but an attack on
+// the painter, in pixels.
+inline constexpr double kLongestLength = 4096;
+// A page is at most as wide as itself.
+inline constexpr double kMostPercent = 100;
+
 // Whether the declarations of a style attribute ("width: 10px; ...") fit;
 // `tallest` becomes the tallest height they ask for, in pixels.
 bool DeclarationsFit(QStringView declarations, qint64* tallest = nullptr);

@@ -135,11 +135,6 @@ std::string Str(const QRect& r) {
 
 class DesktopTest : public WindowTest {
 protected:
-    // A puzzle in play, without waiting for a scramble.
-    void Playing() {
-        dlg->m_bRunning = 1;
-        dlg->StartClock();
-    }
     // The manual beside the program, as an installed game has it.
     void PlaceManual() {
         const QString exe = dir.path() + "/Tavolk";

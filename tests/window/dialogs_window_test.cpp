@@ -40,10 +40,6 @@ protected:
         return nullptr;
     }
     int StoredSize() const { return profile.Get("Quenmore", appName, "Tavolk", "size", -1); }
-    void Playing() {
-        dlg->m_bRunning = 1;
-        dlg->StartClock();
-    }
     // Settings, then a click on the size and on OK.
     void ChooseSize(const QString& size) {
         WhenModalShown([this, size](QWidget* d) {

@@ -12,13 +12,6 @@ namespace {
 
 class KeyboardTest : public WindowTest {
 protected:
-    // The greeting as a puzzle in play, one row spoiled so that it is never
-    // solved (and no report opens) when the gap comes home.
-    void Playing() {
-        CTavolkDlgProbe::SpoilGreeting(*dlg);
-        dlg->m_bRunning = 1;
-        dlg->StartClock();
-    }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window->windowHandle(), key, modifiers);
     }
@@ -37,7 +30,7 @@ TEST_F(KeyboardTest, ArrowsSlideTilesIntoTheGapWhileAPuzzleIsInPlay) {
         Press(key);
     EXPECT_EQ(Gap(), QPoint(3, 3));
 
-    Playing();
+    PlayingUnsolvable();
     QWidget* n = window->Control(CTavolkDlg::TileId({3, 2}));  // N, left of the gap
     Press(Qt::Key_Right);
     EXPECT_EQ(Gap(), QPoint(2, 3));
@@ -69,7 +62,7 @@ TEST_F(KeyboardTest, ArrowsSlideTilesIntoTheGapWhileAPuzzleIsInPlay) {
 TEST_F(KeyboardTest, UndoAndRedoKeysTakeSlidesBackAndMakeThemAgain) {
     StoreSize(4);
     Open();
-    Playing();
+    PlayingUnsolvable();
     QWidget* n = window->Control(CTavolkDlg::TileId({3, 2}));
     QWidget* u = window->Control(CTavolkDlg::TileId({3, 1}));
     ClickCentre(window->Control(CTavolkDlg::TileId({3, 0})));  // F, U and N move right
@@ -95,7 +88,7 @@ TEST_F(KeyboardTest, UndoAndRedoKeysTakeSlidesBackAndMakeThemAgain) {
 TEST_F(KeyboardTest, UndoUnderABoxDoesNothing) {
     StoreSize(4);
     Open();
-    Playing();
+    PlayingUnsolvable();
     ClickCentre(window->Control(CTavolkDlg::TileId({3, 0})));
     bool pressed = false;
     WhenModalShown([&](QWidget* box) {
@@ -147,7 +140,7 @@ TEST_F(KeyboardTest, ScreenReadersReadTheTilesAndTheBoard) {
     EXPECT_EQ(shown, 15);
 
     // After a slide the names follow the tiles; pressing a tile slides it.
-    Playing();
+    PlayingUnsolvable();
     QAccessibleInterface* n =
         QAccessible::queryAccessibleInterface(window->Control(CTavolkDlg::TileId({3, 2})));
     n->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

@@ -15,13 +15,6 @@ namespace {
 
 class MenuKeysTest : public WindowTest {
 protected:
-    // The greeting as a puzzle in play, one row spoiled so that it is never
-    // solved.
-    void Playing() {
-        CTavolkDlgProbe::SpoilGreeting(*dlg);
-        dlg->m_bRunning = 1;
-        dlg->StartClock();
-    }
     // A key where the keyboard is: the box or window that has it.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* top = QApplication::activeModalWidget();
@@ -63,7 +56,7 @@ TEST_P(F10AfterABox, EntersTheMenuBarAtItsFirstCommandEveryTime) {
     StoreSize(4);
     Open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    Playing();
+    PlayingUnsolvable();
     QMenuBar* bar = window->MenuBar();
     const auto tick = [&] {
         const QString now = bar->actions()[5]->text();

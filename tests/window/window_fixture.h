@@ -126,6 +126,18 @@ protected:
 
     // Opens the main window as the program does, and waits until it is shown.
     platform::qt::QtDialogWindow& Open();
+    // A puzzle in play on the board as it stands, without waiting for a
+    // scramble.
+    void Playing() {
+        dlg->m_bRunning = 1;
+        dlg->StartClock();
+    }
+    // The greeting as a puzzle in play, one row spoiled so that it is never
+    // solved (and no report opens) when the gap comes home.
+    void PlayingUnsolvable() {
+        CTavolkDlgProbe::SpoilGreeting(*dlg);
+        Playing();
+    }
     // A click on the menu bar's item at `position`.
     void ChooseMenuItem(int position);
     // Opens the Help pop-up with a click and chooses one of its items.
