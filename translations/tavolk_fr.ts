@@ -44,7 +44,7 @@ Le jeu continue, mais ce qui change maintenant pourra être perdu à sa fermetur
         <source>Your scores and board size cannot be saved: there is no home folder to keep them in.
 
 The game goes on, but what changes now will be lost when it ends.</source>
-        <translation>Vos scores et la taille du plateau ne peuvent pas être enregistrés : il n’y a pas de dossier personnel où les conserver.
+        <translation>Vos scores et la taille du plateau ne peuvent pas être enregistrés&#xa0;: il n’y a pas de dossier personnel où les conserver.
 
 Le jeu continue, mais ce qui change maintenant sera perdu à sa fermeture.</translation>
     </message>
@@ -62,7 +62,7 @@ Le jeu continue, mais ce qui change maintenant sera perdu à sa fermeture.</tran
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Stop Puzzle</source>
@@ -70,11 +70,11 @@ Le jeu continue, mais ce qui change maintenant sera perdu à sa fermeture.</tran
     </message>
     <message>
         <source>Quit this puzzle?</source>
-        <translation>Abandonner ce puzzle ?</translation>
+        <translation>Abandonner ce puzzle&#x202f;?</translation>
     </message>
     <message>
         <source>The original solution is:</source>
-        <translation>La solution d’origine est :</translation>
+        <translation>La solution d’origine est&#xa0;:</translation>
     </message>
     <message>
         <source>Start Puzzle</source>
@@ -94,32 +94,32 @@ Le jeu continue, mais ce qui change maintenant sera perdu à sa fermeture.</tran
     </message>
     <message>
         <source>Congrats, you solved it!</source>
-        <translation>Bravo, vous l’avez résolu !</translation>
+        <translation>Bravo, vous l’avez résolu&#x202f;!</translation>
     </message>
     <message>
         <source>The original solution:</source>
-        <translation>La solution d’origine :</translation>
+        <translation>La solution d’origine&#xa0;:</translation>
     </message>
     <message>
         <source>Your solution:</source>
-        <translation>Votre solution :</translation>
+        <translation>Votre solution&#xa0;:</translation>
     </message>
     <message>
         <source>Solved in: %1</source>
-        <translation>Résolu en : %1</translation>
+        <translation>Résolu en&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Puzzles solved: %n</source>
         <translation>
-            <numerusform>Puzzle résolu : %n</numerusform>
-            <numerusform>Puzzles résolus : %n</numerusform>
+            <numerusform>Puzzle résolu&#xa0;: %n</numerusform>
+            <numerusform>Puzzles résolus&#xa0;: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Puzzles abandoned: %n</source>
         <translation>
-            <numerusform>Puzzle abandonné : %n</numerusform>
-            <numerusform>Puzzles abandonnés : %n</numerusform>
+            <numerusform>Puzzle abandonné&#xa0;: %n</numerusform>
+            <numerusform>Puzzles abandonnés&#xa0;: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -197,10 +197,10 @@ or -style NAME, are taken as Qt takes them.
   --help     show this text and exit
   --version  show the version and exit
 </source>
-        <translation>Utilisation : Tavolk [options de Qt]
+        <translation>Utilisation&#xa0;: Tavolk [options de Qt]
               Tavolk --help | --version
 
-Un taquin de mots. Lancez-le sans option pour jouer ; tout ce qu’il fait
+Un taquin de mots. Lancez-le sans option pour jouer&#x202f;; tout ce qu’il fait
 se trouve dans sa barre de menus. Les options habituelles de Qt, comme
 -platform NOM ou -style NOM, sont prises comme Qt les prend.
 
