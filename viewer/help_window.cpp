@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -95,9 +96,23 @@ void HelpWindow::PlaceBeside() {
     // The layout is of frames; the window manager's share of it, where
     // known by now, comes off the window's own.
     create();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    m_placedWith = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     setGeometry(common::PlaceHelp(screen->availableGeometry(), m_beside, m_menuBottom)
-                    .help.marginsRemoved(frame));
+                    .help.marginsRemoved(m_placedWith));
+}
+
+// A window manager tells the size of its frame only once the window is on
+// the screen: placed without it, the frame would stand over the game's menu
+// bar on a small screen. The window is placed again, from the event loop,
+// when that size becomes known or changes, and only then: where its player
+// moves it afterwards, it stays.
+bool HelpWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (!m_beside.isNull() && windowHandle() && windowHandle()->frameMargins() != m_placedWith) {
+        m_placedWith = windowHandle()->frameMargins();
+        QTimer::singleShot(0, this, [this] { PlaceBeside(); });
+    }
+    return handled;
 }
 
 }  // namespace viewer

@@ -2,6 +2,7 @@
 // standing beside the game's window.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -27,6 +28,7 @@ public:
     void ShowAgain();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -36,6 +38,8 @@ private:
     QRect m_beside;
     int m_menuBottom;
     QString m_title;
+    // The window manager's frame as it was known when the window was placed.
+    QMargins m_placedWith;
 };
 
 }  // namespace viewer
