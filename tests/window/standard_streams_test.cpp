@@ -63,16 +63,18 @@ TEST_P(StandardStreamsTest, ClosedStreamsLeadNowhere) {
     run.setProcessEnvironment(env);
     run.start("sh", QStringList{"-c", "exec \"$0\" \"$@\"" + closing} + command);
     ASSERT_TRUE(run.waitForStarted());
-    // The shell closes the streams and becomes the program; what its
-    // descriptors lead to first is what the program made of them.
+    // The shell closes the streams and becomes the program. While the
+    // dynamic loader maps the libraries, a closed descriptor may briefly
+    // hold one of them; once the program runs, each must lead to /dev/null
+    // and stay there (the program waits for the help file meanwhile).
     const QByteArray program = QFile::encodeName(QFileInfo(command[0]).canonicalFilePath());
     ASSERT_TRUE(QTest::qWaitFor([&] { return Target(run.processId(), "exe") == program; }, 10000));
     for (const int fd : c.closed) {
         SCOPED_TRACE(fd);
         const QString link = QString("fd/%1").arg(fd);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !Target(run.processId(), link).isEmpty(); }, 10000));
-        EXPECT_EQ(Target(run.processId(), link), "/dev/null");
+        const bool settled =
+            QTest::qWaitFor([&] { return Target(run.processId(), link) == "/dev/null"; }, 10000);
+        EXPECT_TRUE(settled) << Target(run.processId(), link).constData();
     }
     run.kill();
     run.waitForFinished();
