@@ -3,6 +3,7 @@
 // the same language.
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,16 @@ namespace common {
 // the toolkit's catalogue from where the toolkit keeps it. No catalogue for
 // the language: the texts stay as the program wrote them. Once a run.
 void LoadCatalogues(const std::u16string& name, const std::vector<std::u16string>& folders);
+
+// Speaks `language` ("de", "pt_BR") from now on: its catalogue `name` from
+// `folder` and the toolkit's, in place of any installed before, and the
+// application's windows turned the way it is written. False, and the
+// program's own English, where `folder` has no catalogue for it. Windows
+// made before keep their texts.
+bool UseLanguage(const std::u16string& name, const QString& folder, const QString& language);
+
+// The language of the catalogue in use, as its file names it ("de",
+// "pt_BR"); empty while the texts are the program's own.
+QString CatalogueLanguage();
 
 }  // namespace common

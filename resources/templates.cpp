@@ -1,4 +1,5 @@
 // The program's dialog and menu templates.
+#include <map>
 #include <string>
 
 #include "platform/translate.h"
@@ -123,20 +124,24 @@ MenuTemplate MainMenu() {
 
 }  // namespace
 
+// Each template is made anew whenever a window asks for it, in the language
+// of that moment: a catalogue installed during the run (another language)
+// reaches every window opened after it. The window copies what it needs as
+// it is made, so the one kept per ID may change afterwards.
 const DialogTemplate* FindDialogTemplate(int id) {
-    static const DialogTemplate kMain = MainDialog();
-    static const DialogTemplate kSize = SizeDialog();
-    static const DialogTemplate kAbout = AboutDialog();
-    for (const DialogTemplate* t : {&kMain, &kSize, &kAbout}) {
-        if (t->id == id)
-            return t;
+    static std::map<int, DialogTemplate> made;
+    for (DialogTemplate (*make)() : {MainDialog, SizeDialog, AboutDialog}) {
+        DialogTemplate t = make();
+        if (t.id == id)
+            return &(made[id] = std::move(t));
     }
     return nullptr;
 }
 
 const MenuTemplate* FindMenuTemplate(int id) {
-    static const MenuTemplate kMenu = MainMenu();
-    return id == kMenu.id ? &kMenu : nullptr;
+    static MenuTemplate made;
+    MenuTemplate menu = MainMenu();
+    return id == menu.id ? &(made = std::move(menu)) : nullptr;
 }
 
 }  // namespace resources

@@ -12,7 +12,7 @@ if [ "${1:-}" = "--check" ]; then
     trap 'rm -rf "$work"' EXIT
     for ts in translations/*.ts; do
         cp "$ts" "$work/"
-        "$lupdate" -silent -no-obsolete -locations none app window resources viewer \
+        "$lupdate" -silent -no-obsolete -locations none app common platform window resources viewer \
             -ts "$work/$(basename "$ts")"
         if ! cmp -s "$ts" "$work/$(basename "$ts")"; then
             echo "$ts is not up to date with the sources: run tools/update-translations.sh" >&2
@@ -26,4 +26,4 @@ if [ "${1:-}" = "--check" ]; then
     done
     exit 0
 fi
-exec "$lupdate" -no-obsolete -locations none app window resources viewer -ts translations/*.ts
+exec "$lupdate" -no-obsolete -locations none app common platform window resources viewer -ts translations/*.ts

@@ -25,6 +25,29 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL for a language written right to left, LTR for any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Tavolk</name>
     <message>
         <source>Failed to launch help.</source>
@@ -35,8 +58,9 @@
 %1
 
 The game goes on, but what changes now may be lost when it ends. Check that the file and its folder can be written and that the disk is not full.</source>
-        <translation>Ihre Ergebnisse und die Spielfeldgröße konnten nicht gespeichert werden in
+        <translation>Ihre Ergebnisse und die Spielfeldgröße konnten nicht in
 %1
+gespeichert werden.
 
 Das Spiel geht weiter, aber was sich jetzt ändert, kann beim Beenden verloren gehen. Prüfen Sie, ob die Datei und ihr Ordner beschreibbar sind und ob der Datenträger voll ist.</translation>
     </message>
@@ -66,7 +90,7 @@ Das Spiel geht weiter, aber was sich jetzt ändert, geht beim Beenden verloren.<
     </message>
     <message>
         <source>Stop Puzzle</source>
-        <translation>Rätsel beenden</translation>
+        <translation>Rätsel aufgeben</translation>
     </message>
     <message>
         <source>Quit this puzzle?</source>
@@ -83,14 +107,6 @@ Das Spiel geht weiter, aber was sich jetzt ändert, geht beim Beenden verloren.<
     <message>
         <source>The word lists could not be loaded.</source>
         <translation>Die Wortlisten konnten nicht geladen werden.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
     </message>
     <message>
         <source>Congrats, you solved it!</source>
@@ -111,20 +127,20 @@ Das Spiel geht weiter, aber was sich jetzt ändert, geht beim Beenden verloren.<
     <message numerus="yes">
         <source>Puzzles solved: %n</source>
         <translation>
-            <numerusform>Gelöstes Rätsel: %n</numerusform>
+            <numerusform>Gelöste Rätsel: %n</numerusform>
             <numerusform>Gelöste Rätsel: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Puzzles abandoned: %n</source>
         <translation>
-            <numerusform>Aufgegebenes Rätsel: %n</numerusform>
+            <numerusform>Aufgegebene Rätsel: %n</numerusform>
             <numerusform>Aufgegebene Rätsel: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Tavolk Puzzle Size</source>
-        <translation>Tavolk – Rätselgröße</translation>
+        <translation>Tavolk – Spielfeldgröße</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,7 +164,7 @@ Das Spiel geht weiter, aber was sich jetzt ändert, geht beim Beenden verloren.<
     </message>
     <message>
         <source>Puzzle Size</source>
-        <translation>Rätselgröße</translation>
+        <translation>Spielfeldgröße</translation>
     </message>
     <message>
         <source>About Tavolk</source>
@@ -198,15 +214,27 @@ or -style NAME, are taken as Qt takes them.
   --version  show the version and exit
 </source>
         <translation>Aufruf: Tavolk [Qt-Optionen]
-       Tavolk --help | --version
+        Tavolk --help | --version
 
 Ein Schiebepuzzle mit Wörtern. Starten Sie es ohne Optionen, um zu spielen;
 alles, was es kann, steht in seiner Menüleiste. Die üblichen Qt-Optionen wie
--platform NAME oder -style NAME nimmt es an, wie Qt sie annimmt.
+-platform NAME oder -style NAME werden unverändert an Qt weitergegeben.
 
-  --help     diesen Text zeigen und beenden
-  --version  die Version zeigen und beenden
+  --help     diese Hilfe anzeigen und beenden
+  --version  Versionsinformation anzeigen und beenden
 </translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: unbekannte Option „%2“ (siehe --help)</translation>
+    </message>
+    <message>
+        <source>%1 - Yes</source>
+        <translation>%1 – Wort</translation>
+    </message>
+    <message>
+        <source>%1 - No</source>
+        <translation>%1 – kein Wort</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,29 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL for a language written right to left, LTR for any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Tavolk</name>
     <message>
         <source>Failed to launch help.</source>
@@ -66,7 +89,7 @@ Le jeu continue, mais ce qui change maintenant sera perdu à sa fermeture.</tran
     </message>
     <message>
         <source>Stop Puzzle</source>
-        <translation>Arrêter le puzzle</translation>
+        <translation>Abandonner le puzzle</translation>
     </message>
     <message>
         <source>Quit this puzzle?</source>
@@ -83,14 +106,6 @@ Le jeu continue, mais ce qui change maintenant sera perdu à sa fermeture.</tran
     <message>
         <source>The word lists could not be loaded.</source>
         <translation>Les listes de mots n’ont pas pu être chargées.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
     </message>
     <message>
         <source>Congrats, you solved it!</source>
@@ -111,20 +126,20 @@ Le jeu continue, mais ce qui change maintenant sera perdu à sa fermeture.</tran
     <message numerus="yes">
         <source>Puzzles solved: %n</source>
         <translation>
-            <numerusform>Puzzle résolu&#xa0;: %n</numerusform>
+            <numerusform>Puzzles résolus&#xa0;: %n</numerusform>
             <numerusform>Puzzles résolus&#xa0;: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Puzzles abandoned: %n</source>
         <translation>
-            <numerusform>Puzzle abandonné&#xa0;: %n</numerusform>
+            <numerusform>Puzzles abandonnés&#xa0;: %n</numerusform>
             <numerusform>Puzzles abandonnés&#xa0;: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Tavolk Puzzle Size</source>
-        <translation>Tavolk – Taille du puzzle</translation>
+        <translation>Tavolk – Taille du plateau</translation>
     </message>
     <message>
         <source>OK</source>
@@ -148,7 +163,7 @@ Le jeu continue, mais ce qui change maintenant sera perdu à sa fermeture.</tran
     </message>
     <message>
         <source>Puzzle Size</source>
-        <translation>Taille du puzzle</translation>
+        <translation>Taille du plateau</translation>
     </message>
     <message>
         <source>About Tavolk</source>
@@ -200,13 +215,25 @@ or -style NAME, are taken as Qt takes them.
         <translation>Utilisation&#xa0;: Tavolk [options de Qt]
               Tavolk --help | --version
 
-Un taquin de mots. Lancez-le sans option pour jouer&#x202f;; tout ce qu’il fait
-se trouve dans sa barre de menus. Les options habituelles de Qt, comme
--platform NOM ou -style NOM, sont prises comme Qt les prend.
+Un taquin de mots. Lancez-le sans option pour jouer&#x202f;; toutes ses commandes
+sont dans la barre de menus. Les options habituelles de Qt, comme
+-platform NOM ou -style NOM, sont transmises telles quelles à Qt.
 
-  --help     afficher ce texte et quitter
+  --help     afficher cette aide et quitter
   --version  afficher la version et quitter
 </translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1&#xa0;: option inconnue «&#xa0;%2&#xa0;» (voir --help)</translation>
+    </message>
+    <message>
+        <source>%1 - Yes</source>
+        <translation>%1 – mot valide</translation>
+    </message>
+    <message>
+        <source>%1 - No</source>
+        <translation>%1 – pas un mot</translation>
     </message>
 </context>
 </TS>

@@ -27,9 +27,12 @@ void CTavolkDlg::ShowCheckResult(const std::u16string (&rows)[kTableSize], int b
     const int n = m_nSize;
     if (bRowReport != 0) {
         std::u16string text;
+        // A row and whether it reads a word, each line whole in the catalogue
+        // so that a language can word it and order it its own way.
         for (int i = 0; i < n; ++i)
-            text += rows[i] + u" - " +
-                    (results[i] == 1 ? translate("Tavolk", "Yes") : translate("Tavolk", "No")) +
+            text += Fill(results[i] == 1 ? translate("Tavolk", "%1 - Yes")
+                                         : translate("Tavolk", "%1 - No"),
+                         {rows[i]}) +
                     u"\n";
         AfxMessageBox(text, MB_OK);
         return;

@@ -81,6 +81,22 @@ bool LooksLikeHelp(const QString& path) {
     return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray(kSignature);
 }
 
+QString HelpFileInLanguage(const QString& path, const QString& language) {
+    QStringList languages;
+    if (!language.isEmpty())
+        languages << language;
+    if (language.contains(QLatin1Char('_')))
+        languages << language.section(QLatin1Char('_'), 0, 0);
+    const QFileInfo named(path);
+    for (const QString& l : languages) {
+        const QString file = InstalledHelpFile(named.dir().filePath(
+            named.completeBaseName() + QLatin1Char('_') + l + QLatin1Char('.') + named.suffix()));
+        if (LooksLikeHelp(file))
+            return file;
+    }
+    return InstalledHelpFile(path);
+}
+
 HelpLauncher::HelpLauncher(QObject* parent)
     : QObject(parent),
       m_viewer({[this](const QByteArray& output) { Lines(output); },

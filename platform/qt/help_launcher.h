@@ -26,6 +26,12 @@ QString InstalledHelpFile(const QString& path);
 // Whether `path` is a regular file that starts like a compiled help file.
 bool LooksLikeHelp(const QString& path);
 
+// The help file `path` names in `language` ("de", "pt_BR", then "pt"): the
+// file of that name with "_LANGUAGE" before its extension, where the game
+// keeps one that looks like help; else the one `path` names. Found as
+// InstalledHelpFile finds it.
+QString HelpFileInLanguage(const QString& path, const QString& language);
+
 class HelpLauncher : public QObject {
 public:
     // Its object name, and the property that says the viewer has shown the

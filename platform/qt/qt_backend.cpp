@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "common/catalogues.h"
 #include "common/help_layout.h"
 #include "platform/app.h"
 #include "platform/dialog.h"
@@ -168,7 +169,8 @@ bool QtBackend::ShowHelp(Dialog* owner, const std::u16string& path,
                          std::function<void()> failedLater) {
     if (m_helpViewer.isNull())
         m_helpViewer = HelperProgram(Program().helpViewer);
-    const QString file = InstalledHelpFile(ToQString(path));
+    // The manual in the language the game speaks, where there is one.
+    const QString file = HelpFileInLanguage(ToQString(path), common::CatalogueLanguage());
     if (m_helpViewer.isEmpty() || !LooksLikeHelp(file))
         return false;
     if (!m_help)

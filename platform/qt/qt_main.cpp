@@ -100,8 +100,18 @@ bool IsToolkitOption(const QByteArray& arg, bool* takesValue) {
     return false;
 }
 
-int UnknownOption(const char* program, const QString& option) {
-    std::fprintf(stderr, "%s: unknown option '%s' (see --help)\n", program, qPrintable(option));
+// Says, in the user's language, that `option` is none of ours nor the
+// toolkit's. Before the application starts there is no catalogue yet: one
+// is loaded for the message alone.
+int UnknownOption(int argc, char** argv, const QString& option) {
+    static const char* const kText =
+        QT_TRANSLATE_NOOP("Tavolk", "%1: unknown option '%2' (see --help)");
+    const QString text =
+        QCoreApplication::instance()
+            ? QCoreApplication::translate("Tavolk", kText)
+            : QString::fromLocal8Bit(TranslateBeforeStart(argc, argv, "Tavolk", kText));
+    const QString message = text.arg(QString::fromLocal8Bit(g_program), option) + QLatin1Char('\n');
+    std::fputs(message.toLocal8Bit().constData(), stderr);
     return 2;
 }
 
@@ -125,7 +135,7 @@ int RunApplication(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         bool takesValue = false;
         if (!IsToolkitOption(argv[i], &takesValue))
-            return UnknownOption(g_program, QString::fromLocal8Bit(argv[i]));
+            return UnknownOption(argc, argv, QString::fromLocal8Bit(argv[i]));
         if (takesValue)
             ++i;
     }
@@ -143,7 +153,7 @@ int RunApplication(int argc, char** argv) {
     // The toolkit took its own options out; anything left is a mistake.
     const QStringList rest = QCoreApplication::arguments().mid(1);
     if (!rest.isEmpty())
-        return UnknownOption(g_program, rest.first());
+        return UnknownOption(argc, argv, rest.first());
     // Desktops match the window to its installed menu entry by this name.
     QGuiApplication::setDesktopFileName(ToQString(Program().desktopFileName));
     QtBackend backend;

@@ -58,6 +58,7 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& tmpl, QWidg
     QSize client = ClientSize(tmpl, owner != nullptr);
     BuildControls(tmpl);
     FitTexts(client);
+    MirrorForRightToLeft(client);
     m_client->resize(client);
     const QSize outer(client.width(),
                       client.height() + (m_menuBar ? m_menuBar->sizeHint().height() : 0));
@@ -283,6 +284,20 @@ void QtDialogWindow::FitTexts(QSize& client) {
         for (QWidget* w : fitted)
             w->move(w->x() - left, w->y());
     client.setWidth(right - left);
+}
+
+// A language written from right to left reads a dialog from its right edge:
+// the template's controls are placed from the right, as such desktops place
+// them. Owner-drawn controls (the board) keep their places: the board reads
+// left to right in every language.
+void QtDialogWindow::MirrorForRightToLeft(const QSize& client) {
+    if (!isRightToLeft())
+        return;
+    for (QObject* child : m_client->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && !dynamic_cast<OwnerDrawButton*>(w))
+            w->move(client.width() - w->x() - w->width(), w->y());
+    }
 }
 
 void QtDialogWindow::KeepTabOnSelected(const std::vector<QRadioButton*>& group) {

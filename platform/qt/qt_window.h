@@ -109,6 +109,7 @@ private:
     void AddMenuBar(int menuId, QVBoxLayout& layout);
     QSize ClientSize(const DialogTemplate& tmpl, bool owned);
     void FitTexts(QSize& client);
+    void MirrorForRightToLeft(const QSize& client);
     void BuildMenu(const MenuTemplate& menu);
     void BuildControls(const DialogTemplate& tmpl);
     QWidget* MakeControl(const ControlTemplate& c, bool inRadioGroup);
