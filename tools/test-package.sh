@@ -38,9 +38,12 @@ run_game() {
 run_game 1 | grep -q '^first paint' || fail "the installed game paints no first frame"
 run_game help | grep -q '^help shown' || fail "the installed game does not open its manual"
 [ "$(/usr/games/Tavolk --version)" = "Tavolk $(sh tools/version.sh)" ] || fail "--version"
-# The installed game finds its catalogues: a German desktop reads German.
+# The installed game finds its catalogues and manuals: a German desktop
+# reads German, in the game and in its manual.
 ls /usr/share/games/tavolk/translations/tavolk_de.qm /usr/share/games/tavolk/translations/tavolk_fr.qm \
-    >/dev/null || fail "the catalogues are not installed"
+    /usr/share/games/tavolk/translations/tavolk_ar.qm /usr/share/games/tavolk/translations/tavolk_zh_TW.qm \
+    /usr/share/games/tavolk/Tavolk_de.chm /usr/share/games/tavolk/Tavolk_fr.chm \
+    >/dev/null || fail "the catalogues or the manuals are not installed"
 desktop-file-validate /usr/share/applications/org.quenmore.Tavolk.desktop ||
     fail "desktop-file-validate rejects the menu entry"
 appstreamcli validate --no-net /usr/share/metainfo/org.quenmore.Tavolk.metainfo.xml ||

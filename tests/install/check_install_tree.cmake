@@ -5,7 +5,8 @@
 # reader, started directly and through its menu entry.
 #
 # Arguments (-D): SOURCE_DIR, BUILD_DIR, WORK_DIR (emptied first), and the
-# paths of desktop-file-validate, appstreamcli, gio and groff.
+# paths of desktop-file-validate, appstreamcli, gio and groff; LANGUAGES, the
+# languages of the catalogues, and MANUAL_LANGUAGES, those of the manual.
 cmake_minimum_required(VERSION 3.25)
 
 set(app_id org.quenmore.Tavolk)
@@ -88,8 +89,6 @@ endif()
 set(expected
   games/Tavolk
   share/games/tavolk/Tavolk.chm
-  share/games/tavolk/translations/tavolk_de.qm
-  share/games/tavolk/translations/tavolk_fr.qm
   libexec/tavolk/tavolk-chm
   libexec/tavolk/tavolk-help
   share/applications/${app_id}.desktop
@@ -98,6 +97,13 @@ set(expected
   share/doc/tavolk/word-lists.md
   share/doc/tavolk/font.md
   share/doc/tavolk/LICENSE)
+# A catalogue per language, a manual per language it is written in.
+foreach(lang IN LISTS LANGUAGES)
+  list(APPEND expected share/games/tavolk/translations/tavolk_${lang}.qm)
+endforeach()
+foreach(lang IN LISTS MANUAL_LANGUAGES)
+  list(APPEND expected share/games/tavolk/Tavolk_${lang}.chm)
+endforeach()
 foreach(size IN LISTS icon_sizes)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${app_id}.png)
 endforeach()

@@ -1,5 +1,7 @@
-// check_chm CHM PROJECT: checks that a compiled manual is up to date with its
-// sources, the folder of the project file PROJECT (Tavolk.hhp):
+// check_chm CHM PROJECT [SHARED]: checks that a compiled manual is up to date
+// with its sources, the folder of the project file PROJECT (Tavolk.hhp), and
+// the style sheets and pictures of the folder SHARED that the project's
+// folder has none of (a language's manual takes them from the English one):
 //
 //  - every page, style sheet, picture and contents file of the sources is in
 //    the manual, with the same bytes;
@@ -218,26 +220,40 @@ std::map<std::uint16_t, std::string> SystemRecords(const Bytes& system) {
 }
 
 // What is out of date, one line each.
-std::vector<std::string> Problems(const fs::path& chmPath, const fs::path& project) {
+// Style sheets and pictures: what a language's manual may share.
+bool IsShared(std::string_view path) {
+    return !path.ends_with(".html") && !path.ends_with(".htm") && !path.ends_with(".hhc");
+}
+
+std::vector<std::string> Problems(const fs::path& chmPath, const fs::path& project,
+                                  const std::optional<fs::path>& shared) {
     const fs::path sources = project.parent_path().empty() ? fs::path(".") : project.parent_path();
     const auto options = ReadOptions(project);
     for (const SystemOption& o : kSystemOptions) {
         if (o.required && !options.contains(Lower(o.option)))
             throw CannotCheck(project.string() + " names no " + o.option);
     }
-    const std::set<std::string> wanted = SourceFiles(sources);
+    // Each file of the manual, and where its bytes come from.
+    std::map<std::string, fs::path> wanted;
+    for (const std::string& path : SourceFiles(sources))
+        wanted.emplace(path, sources / path.substr(1));
     if (wanted.empty())
         throw CannotCheck("no pages in " + sources.string());
+    if (shared) {
+        for (const std::string& path : SourceFiles(*shared))
+            if (IsShared(path))
+                wanted.emplace(path, *shared / path.substr(1));
+    }
 
     Chm chm(chmPath);
     const std::map<std::string, chmUnitInfo> inside = chm.Files();
     std::vector<std::string> problems;
 
-    for (const std::string& path : wanted) {
+    for (const auto& [path, file] : wanted) {
         const auto found = inside.find(path);
         if (found == inside.end())
             problems.push_back(path.substr(1) + " is missing from the compiled manual");
-        else if (chm.Read(found->second) != ReadFile(sources / path.substr(1)))
+        else if (chm.Read(found->second) != ReadFile(file))
             problems.push_back(path.substr(1) + " differs from the compiled manual");
     }
     for (const auto& [path, ui] : inside) {
@@ -273,15 +289,17 @@ std::vector<std::string> Problems(const fs::path& chmPath, const fs::path& proje
 
 int main(int argc, char** argv) {
     if (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help")) {
-        std::puts("usage: check_chm CHM PROJECT.hhp");
+        std::puts("usage: check_chm CHM PROJECT.hhp [SHARED]");
         return 0;
     }
-    if (argc != 3) {
-        std::fputs("usage: check_chm CHM PROJECT.hhp\n", stderr);
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: check_chm CHM PROJECT.hhp [SHARED]\n", stderr);
         return 2;
     }
     try {
-        const std::vector<std::string> problems = Problems(argv[1], argv[2]);
+        const std::optional<fs::path> shared =
+            argc == 4 ? std::optional<fs::path>(argv[3]) : std::nullopt;
+        const std::vector<std::string> problems = Problems(argv[1], argv[2], shared);
         for (const std::string& p : problems)
             std::printf("%s\n", p.c_str());
         if (!problems.empty()) {
