@@ -9,10 +9,12 @@ play="cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-
 # The installation check validates the menu entry (desktop-file-utils) and the
 # software-centre data (appstream), renders the man page (groff-base) and
 # starts the game as a desktop does (gio, in libglib2.0-bin).
+# The language tests look at Chinese, Japanese and Korean texts with the
+# fonts those desktops bring (fonts-noto-cjk).
 # Window tests also run as a client of a headless Wayland compositor
 # (weston, qt6-wayland), and under the GTK platform theme
 # (qt6-gtk-platformtheme).
-test="$play libgtest-dev libbenchmark-dev python3 scowl desktop-file-utils appstream groff-base libglib2.0-bin weston qt6-wayland qt6-gtk-platformtheme"
+test="$play fonts-noto-cjk libgtest-dev libbenchmark-dev python3 scowl desktop-file-utils appstream groff-base libglib2.0-bin weston qt6-wayland qt6-gtk-platformtheme"
 
 case "${1:-play}" in
     play) wanted=$play ;;
