@@ -18,6 +18,7 @@
 #include <QTextBrowser>
 #include <QWindow>
 
+#include "common/catalogues.h"
 #include "platform/qt/qt_util.h"
 #include "tests/window/help_viewer_fixture.h"
 #include "tests/window/window_fixture.h"
@@ -499,6 +500,53 @@ TEST_F(HelpTest, ViewerShowsTheManualAndFollowsLinks) {
     QCoreApplication::processEvents();
     EXPECT_EQ(viewer.shown, 2);
     EXPECT_FALSE(helpWindow->isVisible());
+}
+
+// The manual in the player's language: F1 hands the viewer the help file of
+// the language the game speaks where there is one (the language alone for a
+// country's variant), the English one where there is none; the German one
+// opens titled in German.
+TEST_F(HelpTest, ManualSpeaksThePlayersLanguageWhereItIsWritten) {
+    const QByteArray english = GoodHelp();
+    const QString chm = Place(dir.path() + "/game", "Tavolk", &english);
+    for (const char* lang : {"de", "fr"}) {
+        QFile::copy(QStringLiteral(TAVOLK_SOURCE_DIR "/help/Tavolk_%1.chm").arg(lang),
+                    QString(chm).replace(".chm", QStringLiteral("_%1.chm").arg(lang)));
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"de", "Tavolk_de.chm"},
+        {"fr", "Tavolk_fr.chm"},
+        {"pt_BR", "Tavolk.chm"},
+        {"ja", "Tavolk.chm"},
+    };
+    StoreSize(4);
+    Open();
+    for (const auto& [lang, file] : cases) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(common::UseLanguage(u"tavolk", TAVOLK_CATALOGUES, lang));
+        QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+        ASSERT_TRUE(HelpSettled());
+        ASSERT_TRUE(backend.Help()->Showing());
+        QFile cmdline("/proc/" + QString::number(backend.Help()->ViewerId()) + "/cmdline");
+        ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+        const QList<QByteArray> args = cmdline.readAll().split('\0');
+        EXPECT_TRUE(std::any_of(args.begin(), args.end(), [&](const QByteArray& a) {
+            return a.endsWith("/" + QByteArray(file));
+        })) << cmdline.fileName().toStdString();
+        CloseViewer();
+    }
+    common::UseLanguage(u"tavolk", TAVOLK_CATALOGUES, "en");
+
+    ViewerInProcess viewer(TAVOLK_SOURCE_DIR "/help/Tavolk_de.chm", TAVOLK_HELP_READER,
+                           window->frameGeometry());
+    viewer::HelpWindow* helpWindow = viewer.Wait();
+    ASSERT_NE(helpWindow, nullptr);
+    EXPECT_EQ(helpWindow->windowTitle(), "Tavolk-Hilfe");
+    EXPECT_EQ(helpWindow->Browser()->documentTitle(), "Willkommen bei Tavolk");
+    EXPECT_FALSE(helpWindow->Browser()
+                     ->document()
+                     ->resource(QTextDocument::ImageResource, QUrl("pictures/board4.png"))
+                     .isNull());
 }
 
 TEST_F(HelpTest, HelpFileIsFoundWhateverThePathLooksLike) {

@@ -1,91 +1,178 @@
-// The game in the player's language: under LANGUAGE=de or fr (the ctest
-// runs translated_de and translated_fr), the menus, the size dialog, the
-// About box and the boxes read German or French, the toolkit's buttons
-// too, and every text shows whole.
+// The game in every language it has a catalogue for, each installed in turn
+// in this one process: the menus, the size dialog, the About box, Stop's
+// question and the report read the language, the toolkit's buttons too,
+// every text shows whole and with every glyph, the counts take the
+// language's plural forms, and right-to-left languages mirror the dialogs
+// and the menu bar while the board stays as it is everywhere.
 #include <QAbstractButton>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 
+#include "common/catalogues.h"
+#include "platform/translate.h"
 #include "tests/window/window_fixture.h"
 #include "viewer/texts.h"
 
 namespace {
 
-struct Language {
-    QString start, settings, check, help, exit;
-    QString sizeTitle, sizeGroup, cancel, aboutTitle, quitQuestion, no;
-    // The report's first line and its counts after one and after two solved
-    // puzzles (none given up), and the help window's buttons.
-    QString congrats, oneSolved, twoSolved, noneAbandoned;
-    QString back, forward, contents;
-};
-
-const Language* Expected() {
-    static const Language de{
-        "Rätsel starten",
-        "Einstellungen",
-        "Wörter prüfen",
-        "Hilfe",
-        "Beenden",
-        "Tavolk – Rätselgröße",
-        "Rätselgröße",
-        "Abbrechen",
-        "Über Tavolk",
-        "Dieses Rätsel aufgeben?",
-        "Nein",
-        "Glückwunsch, Sie haben es gelöst!",
-        "Gelöstes Rätsel: 1",
-        "Gelöste Rätsel: 2",
-        "Aufgegebene Rätsel: 0",
-        "Zurück",
-        "Vorwärts",
-        "Inhalt",
-    };
-    static const Language fr{
-        "Nouveau puzzle",
-        "Paramètres",
-        "Vérifier les mots",
-        "Aide",
-        "Quitter",
-        "Tavolk – Taille du puzzle",
-        "Taille du puzzle",
-        "Annuler",
-        "À propos de Tavolk",
-        "Abandonner ce puzzle ?",
-        "Non",
-        "Bravo, vous l’avez résolu !",
-        "Puzzle résolu : 1",
-        "Puzzles résolus : 2",
-        "Puzzle abandonné : 0",
-        "Précédent",
-        "Suivant",
-        "Sommaire",
-    };
-    const QByteArray language = qgetenv("LANGUAGE");
-    return language == "de" ? &de : language == "fr" ? &fr : nullptr;
+// The plural categories the counts fall in, by the language's rules: the
+// same category must read the same but for the number.
+using Category = const char* (*)(int n);
+const char* OneOther(int n) {
+    return n == 1 ? "one" : "other";
+}
+const char* ZeroOneOther(int n) {
+    return n <= 1 ? "one" : "other";
+}
+const char* Only(int /*n*/) {
+    return "other";
+}
+const char* EastSlavic(int n) {  // ru, uk, hr
+    return n % 10 == 1 && n % 100 != 11                                   ? "one"
+           : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? "few"
+                                                                          : "many";
+}
+const char* Polish(int n) {
+    return n == 1                                                         ? "one"
+           : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? "few"
+                                                                          : "many";
+}
+const char* CzechSlovak(int n) {
+    return n == 1 ? "one" : n >= 2 && n <= 4 ? "few" : "other";
+}
+const char* Latvian(int n) {
+    return n % 10 == 0 || (n % 100 >= 11 && n % 100 <= 19) ? "zero" : n % 10 == 1 ? "one" : "other";
+}
+const char* Arabic(int n) {
+    return n == 0                           ? "zero"
+           : n == 1                         ? "one"
+           : n == 2                         ? "two"
+           : n % 100 >= 3 && n % 100 <= 10  ? "few"
+           : n % 100 >= 11 && n % 100 <= 99 ? "many"
+                                            : "other";
+}
+const char* Gaelic(int n) {
+    return n == 1 || n == 11                             ? "one"
+           : n == 2 || n == 12                           ? "two"
+           : (n >= 3 && n <= 10) || (n >= 13 && n <= 19) ? "few"
+                                                         : "other";
+}
+const char* Hebrew(int n) {
+    return n == 1 ? "one" : n == 2 ? "two" : "other";
 }
 
-// Every label, button and group box of `window` shows its whole text.
-void ExpectWhole(QWidget* window) {
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
-                                 qobject_cast<QGroupBox*>(w)))
-            continue;
-        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->metaObject()->className();
-        EXPECT_GE(w->width(), std::min(w->sizeHint().width(), window->width()))
-            << w->metaObject()->className();
-    }
+struct Language {
+    const char* code;
+    bool rightToLeft;
+    Category plural;
+    // Texts of the language that are the English word too.
+    QStringList sameAsEnglish = {};
+};
+
+void PrintTo(const Language& l, std::ostream* os) {
+    *os << l.code;
+}
+
+const Language kLanguages[] = {
+    {"ar", true, Arabic},
+    {"bg", false, OneOther},
+    {"ca", false, OneOther, {"No"}},
+    {"cs", false, CzechSlovak},
+    {"da", false, OneOther},
+    {"de", false, OneOther},
+    {"es", false, OneOther, {"No"}},
+    {"fa", true, ZeroOneOther},
+    {"fi", false, OneOther},
+    {"fr", false, ZeroOneOther},
+    {"gd", false, Gaelic},
+    {"he", true, Hebrew},
+    {"hr", false, EastSlavic},
+    {"hu", false, OneOther},
+    {"it", false, OneOther, {"No"}},
+    {"ja", false, Only},
+    {"ko", false, Only},
+    {"lv", false, Latvian},
+    {"nl", false, OneOther, {"Help"}},
+    {"nn", false, OneOther},
+    {"pl", false, Polish},
+    {"pt_BR", false, ZeroOneOther},
+    {"ru", false, EastSlavic},
+    {"sk", false, CzechSlovak},
+    {"tr", false, OneOther},
+    {"uk", false, EastSlavic},
+    {"zh_CN", false, Only},
+    {"zh_TW", false, Only},
+};
+
+// What the German and French readers asked for, word for word.
+struct Wording {
+    const char* code;
+    QString start, stop, sizeTitle, sizeGroup, no, oneSolved, noneAbandoned, notAWord;
+};
+const Wording kWordings[] = {
+    {"de", "Rätsel starten", "Rätsel aufgeben", "Tavolk – Spielfeldgröße", "Spielfeldgröße", "Nein",
+     "Gelöste Rätsel: 1", "Aufgegebene Rätsel: 0", "%1 – kein Wort"},
+    {"fr", "Nouveau puzzle", "Abandonner le puzzle", "Tavolk – Taille du plateau",
+     "Taille du plateau", "Non", "Puzzles résolus\u00a0: 1", "Puzzles abandonnés\u00a0: 0",
+     "%1 – pas un mot"},
+};
+
+const Wording* WordingOf(const QString& code) {
+    for (const Wording& w : kWordings)
+        if (code == QLatin1String(w.code))
+            return &w;
+    return nullptr;
 }
 
 QString Plain(QString text) {
     return text.remove(QLatin1Char('&'));
 }
 
-class TranslatedTest : public WindowTest {
+// Every character of `text` has a glyph in `font` or in a font the toolkit
+// falls back on: nothing shows as an empty box.
+bool EveryGlyphShows(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const quint32 glyph : run.glyphIndexes())
+            if (glyph == 0)
+                return false;
+    return true;
+}
+
+// Every label, button and group box of `window` shows its whole text, with
+// every glyph.
+void ExpectWhole(QWidget* window) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            text = group->title();
+        if (text.isEmpty())
+            continue;
+        SCOPED_TRACE((window->windowTitle() + ": " + w->objectName() + ": " + text).toStdString());
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->metaObject()->className();
+        EXPECT_GE(w->width(), std::min(w->sizeHint().width(), window->width()))
+            << w->metaObject()->className();
+        EXPECT_TRUE(EveryGlyphShows(text, w->font()));
+    }
+}
+
+class TranslatedTest : public WindowTest, public ::testing::WithParamInterface<Language> {
 protected:
     // Starts a puzzle and plays its scramble backwards, a click at a time,
     // until the report opens; its text.
@@ -109,42 +196,87 @@ protected:
         return boxes.seen.empty() ? QString() : boxes.seen[0].text;
     }
 
+    // `text` in the language: not the English, unless the language writes
+    // it so.
+    void ExpectTranslated(const QString& text, const QString& english) {
+        if (!GetParam().sameAsEnglish.contains(english)) {
+            EXPECT_NE(Plain(text), english) << "left in English";
+        }
+        EXPECT_FALSE(text.trimmed().isEmpty()) << english.toStdString();
+    }
+
     void SetUp() override {
-        m_language = Expected();
-        if (!m_language)
-            GTEST_SKIP() << "runs under LANGUAGE=de or fr only (translated_de, translated_fr)";
+        if (PseudoLanguage())
+            GTEST_SKIP() << "the bracket language stands in for every other";
+        m_code = QString::fromLatin1(GetParam().code);
+        ASSERT_TRUE(common::UseLanguage(u"tavolk", TAVOLK_CATALOGUES, m_code));
+        ASSERT_EQ(common::CatalogueLanguage(), m_code);
+        backend.instantSlides = true;
         StoreSize(4);
         Open();
     }
-    const Language* m_language = nullptr;
+    void TearDown() override { common::UseLanguage(u"tavolk", TAVOLK_CATALOGUES, "en"); }
+
+    QString m_code;
 };
 
-TEST_F(TranslatedTest, MenusDialogsAndBoxesSpeakThePlayersLanguage) {
-    const Language& l = *m_language;
-    const QList<QAction*> items = window->MenuBar()->actions();
-    EXPECT_EQ(Plain(items[0]->text()), l.start);
-    EXPECT_EQ(Plain(items[1]->text()), l.settings);
-    EXPECT_EQ(Plain(items[2]->text()), l.check);
-    EXPECT_EQ(Plain(items[3]->text()), l.help);
-    EXPECT_EQ(Plain(items[4]->text()), l.exit);
-    // Every item whole on the bar.
+TEST_P(TranslatedTest, MenusDialogsAndBoxesSpeakThePlayersLanguage) {
+    const Wording* wording = WordingOf(m_code);
+    QMenuBar* bar = window->MenuBar();
+    const QList<QAction*> items = bar->actions();
+    const char* const english[] = {"Start Puzzle", "Settings", "Check for word", "Help", "Exit"};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(english[i]);
+        ExpectTranslated(items[i]->text(), english[i]);
+        EXPECT_TRUE(EveryGlyphShows(items[i]->text(), bar->font()));
+    }
+    if (wording) {
+        EXPECT_EQ(Plain(items[0]->text()), wording->start);
+    }
+    // Every item whole on the bar, none pushed into its overflow.
     for (QAction* item : items) {
         if (!item->text().trimmed().isEmpty()) {
-            EXPECT_FALSE(window->MenuBar()->actionGeometry(item).isEmpty())
+            EXPECT_FALSE(bar->actionGeometry(item).isEmpty()) << item->text().toStdString();
+            EXPECT_GE(bar->actionGeometry(item).width(),
+                      bar->fontMetrics().horizontalAdvance(Plain(item->text())))
                 << item->text().toStdString();
         }
     }
+    const QList<QAction*> helpItems = items[3]->menu()->actions();
+    ASSERT_EQ(helpItems.size(), 2);
+    ExpectTranslated(helpItems[0]->text(), "About Tavolk");
+    ExpectTranslated(helpItems[1]->text(), "Help");
 
     bool seen = false;
     WhenModalShown([&](QWidget* dialog) {
-        EXPECT_EQ(dialog->windowTitle(), l.sizeTitle);
+        ExpectTranslated(dialog->windowTitle(), "Tavolk Puzzle Size");
         const QList<QGroupBox*> groups = dialog->findChildren<QGroupBox*>();
         ASSERT_EQ(groups.size(), 1);
-        EXPECT_EQ(groups[0]->title(), l.sizeGroup);
-        QStringList buttons;
-        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
-            buttons << b->text();
-        EXPECT_TRUE(buttons.contains(l.cancel)) << buttons.join(',').toStdString();
+        ExpectTranslated(groups[0]->title(), "Puzzle Size");
+        const auto* ok =
+            static_cast<platform::qt::QtDialogWindow*>(dialog)->Control(platform::IDOK);
+        const auto* cancel = qobject_cast<QAbstractButton*>(
+            static_cast<platform::qt::QtDialogWindow*>(dialog)->Control(platform::IDCANCEL));
+        ASSERT_TRUE(ok && cancel);
+        ExpectTranslated(cancel->text(), "Cancel");
+        if (wording) {
+            EXPECT_EQ(dialog->windowTitle(), wording->sizeTitle);
+            EXPECT_EQ(groups[0]->title(), wording->sizeGroup);
+        }
+        // The template puts OK left of Cancel; read from the right, it is
+        // the first from the right.
+        if (GetParam().rightToLeft) {
+            EXPECT_GT(ok->x(), cancel->x());
+            EXPECT_GT(groups[0]->geometry().right(), ok->x());
+        } else {
+            EXPECT_LT(ok->x(), cancel->x());
+        }
+        for (const QWidget* w :
+             {static_cast<const QWidget*>(ok), static_cast<const QWidget*>(cancel),
+              static_cast<const QWidget*>(groups[0])}) {
+            EXPECT_TRUE(dialog->rect().contains(
+                w->geometry().translated(w->parentWidget()->mapTo(dialog, QPoint(0, 0)))));
+        }
         ExpectWhole(dialog);
         seen = true;
         static_cast<QDialog*>(dialog)->reject();
@@ -154,7 +286,21 @@ TEST_F(TranslatedTest, MenusDialogsAndBoxesSpeakThePlayersLanguage) {
 
     seen = false;
     WhenModalShown([&](QWidget* dialog) {
-        EXPECT_EQ(dialog->windowTitle(), l.aboutTitle);
+        ExpectTranslated(dialog->windowTitle(), "About Tavolk");
+        // The icon stands before the name: at the left, or at the right in
+        // a language read from the right.
+        const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+        const auto icon = std::find_if(labels.begin(), labels.end(),
+                                       [](const QLabel* l) { return !l->pixmap().isNull(); });
+        ASSERT_NE(icon, labels.end());
+        for (const QLabel* l : labels) {
+            if (l != *icon && l->y() < (*icon)->geometry().bottom()) {
+                if (GetParam().rightToLeft)
+                    EXPECT_LT(l->geometry().right(), (*icon)->x());
+                else
+                    EXPECT_GT(l->x(), (*icon)->geometry().right());
+            }
+        }
         ExpectWhole(dialog);
         seen = true;
         static_cast<QDialog*>(dialog)->reject();
@@ -165,13 +311,22 @@ TEST_F(TranslatedTest, MenusDialogsAndBoxesSpeakThePlayersLanguage) {
     // Stop Puzzle's question, with the toolkit's own buttons in the language.
     ChooseMenuItem(0);
     ASSERT_EQ(dlg->m_bRunning, 1);
+    ExpectTranslated(items[0]->text(), "Stop Puzzle");
+    if (wording) {
+        EXPECT_EQ(Plain(items[0]->text()), wording->stop);
+    }
     seen = false;
     WhenModalShown([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text(), l.quitQuestion);
+        ExpectTranslated(box->text(), "Quit this puzzle?");
         ASSERT_NE(box->button(QMessageBox::No), nullptr);
-        EXPECT_EQ(Plain(box->button(QMessageBox::No)->text()), l.no);
+        ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
+        ExpectTranslated(box->button(QMessageBox::No)->text(), "No");
+        if (wording) {
+            EXPECT_EQ(Plain(box->button(QMessageBox::No)->text()), wording->no);
+        }
+        EXPECT_EQ(box->isRightToLeft(), GetParam().rightToLeft);
         ExpectWhole(box);
         seen = true;
         box->button(QMessageBox::No)->click();
@@ -181,26 +336,83 @@ TEST_F(TranslatedTest, MenusDialogsAndBoxesSpeakThePlayersLanguage) {
     EXPECT_EQ(dlg->m_bRunning, 1);
 }
 
-// The report, in the language, with its counts' plural forms.
-TEST_F(TranslatedTest, TheReportCountsInThePlayersLanguage) {
-    const Language& l = *m_language;
-    const QString first = SolveOne();
-    EXPECT_TRUE(first.startsWith(l.congrats)) << first.toStdString();
-    EXPECT_TRUE(first.contains(l.oneSolved)) << first.toStdString();
-    EXPECT_TRUE(first.contains(l.noneAbandoned)) << first.toStdString();
-    const QString second = SolveOne();
-    EXPECT_TRUE(second.contains(l.twoSolved)) << second.toStdString();
+// Read from the right, the menu bar starts at the right; the board, its
+// English words and the clock stay as in every language, the board at the
+// client area's top left.
+TEST_P(TranslatedTest, TheBoardStaysWhereItIsWhicheverWayTheLanguageReads) {
+    QMenuBar* bar = window->MenuBar();
+    const QList<QAction*> items = bar->actions();
+    EXPECT_EQ(bar->isRightToLeft(), GetParam().rightToLeft);
+    if (GetParam().rightToLeft)
+        EXPECT_GT(bar->actionGeometry(items[0]).x(), bar->actionGeometry(items[1]).x());
+    else
+        EXPECT_LT(bar->actionGeometry(items[0]).x(), bar->actionGeometry(items[1]).x());
+    const int t = dlg->TileSize();
+    EXPECT_EQ(window->Client()->childAt(t / 2, t / 2), window->Control(CTavolkDlg::TileId({0, 0})));
+    EXPECT_EQ(window->Client()->childAt(3 * t + t / 2, t / 2),
+              window->Control(CTavolkDlg::TileId({0, 3})));
+    EXPECT_EQ(window->Client()->mapTo(window, QPoint(0, 0)), QPoint(0, bar->height()));
+    // The clock's digits run left to right.
+    Playing();
+    const auto clock = std::find_if(items.begin(), items.end(), [](const QAction* a) {
+        return a->text().contains(QRegularExpression("[0-9]"));
+    });
+    if (clock != items.end()) {
+        EXPECT_FALSE((*clock)->text().isRightToLeft()) << (*clock)->text().toStdString();
+    }
 }
 
-// The help window's buttons, as the viewer asks its catalogue for them.
-TEST_F(TranslatedTest, TheHelpWindowsButtonsSpeakThePlayersLanguage) {
-    const Language& l = *m_language;
+// The report in the language, and its counts' plural forms for the numbers
+// whose forms differ from language to language.
+TEST_P(TranslatedTest, TheReportCountsInThePlayersLanguage) {
+    const Wording* wording = WordingOf(m_code);
+    const QString english = "Congrats, you solved it!";
+    const QString report = SolveOne();
+    ASSERT_FALSE(report.isEmpty());
+    EXPECT_FALSE(report.startsWith(english)) << report.toStdString();
+    EXPECT_TRUE(report.contains(
+        QString::fromStdU16String(platform::translate("Tavolk", "Puzzles solved: %n", nullptr, 1))))
+        << report.toStdString();
+    if (wording) {
+        EXPECT_TRUE(report.contains(wording->oneSolved)) << report.toStdString();
+        EXPECT_TRUE(report.contains(wording->noneAbandoned)) << report.toStdString();
+    }
+    std::map<std::string, QString> byCategory;
+    for (const int n : {0, 1, 2, 5, 21, 101}) {
+        for (const char* count : {"Puzzles solved: %n", "Puzzles abandoned: %n"}) {
+            const QString text =
+                QString::fromStdU16String(platform::translate("Tavolk", count, nullptr, n));
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_TRUE(text.contains(QString::number(n)));
+            EXPECT_NE(text, QString(count).replace("%n", QString::number(n)));
+            EXPECT_TRUE(EveryGlyphShows(text, QApplication::font()));
+            // Numbers of one category read alike.
+            QString shape = text;
+            shape.replace(QString::number(n), "#");
+            const std::string key = std::string(count) + GetParam().plural(n);
+            const auto [it, first] = byCategory.emplace(key, shape);
+            if (!first) {
+                EXPECT_EQ(shape, it->second) << n;
+            }
+        }
+    }
+    if (wording) {
+        EXPECT_EQ(QString::fromStdU16String(platform::translate("Tavolk", "%1 - No")),
+                  wording->notAWord);
+    }
+}
+
+// The manual's window speaks the language too.
+TEST_P(TranslatedTest, TheHelpWindowsButtonsSpeakThePlayersLanguage) {
     const viewer::Texts texts = viewer::ViewerTexts([](const char* context, const char* text) {
         return QCoreApplication::translate(context, text);
     });
-    EXPECT_EQ(texts.back, l.back);
-    EXPECT_EQ(texts.forward, l.forward);
-    EXPECT_EQ(texts.contents, l.contents);
+    ExpectTranslated(texts.back, "Back");
+    ExpectTranslated(texts.forward, "Forward");
+    ExpectTranslated(texts.contents, "Contents");
 }
+
+INSTANTIATE_TEST_SUITE_P(Every, TranslatedTest, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace

@@ -34,7 +34,8 @@ public:
             trail.emplace_back(board->Board().Empty().row, board->Board().Empty().col);
         if (onWait)
             onWait();
-        QtBackend::WaitUntilTick(tick);
+        if (!instantSlides)
+            QtBackend::WaitUntilTick(tick);
     }
     // The calendar clock, moved by `clockShift` seconds.
     std::int64_t Time() const override { return QtBackend::Time() + clockShift; }
@@ -48,6 +49,9 @@ public:
     // Where the program pretends to run from, for its help file.
     std::u16string moduleFileName;
     std::int64_t clockShift = 0;
+    // Slides run without their pauses, for tests that only need the puzzle
+    // scrambled.
+    bool instantSlides = false;
 };
 
 // Whether the platform lets the game place its windows and give them the
