@@ -1,7 +1,10 @@
 #include "platform/qt/control_style.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
@@ -59,12 +62,42 @@ public:
     }
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element == CE_PushButtonLabel && button && option->direction == Qt::RightToLeft &&
+            !button->icon.isNull() && !button->text.isEmpty()) {
+            DrawRightToLeftLabel(*button, painter);
+            return;
+        }
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_PushButton && (option->state & State_HasFocus))
             DrawFocusRing(option, painter, option->rect.adjusted(1, 1, -1, -1), QPalette::Button);
     }
 
 private:
+    // The toolkit lays a button's icon and text out from the right wrongly:
+    // the text lands against the left edge, cut. Here the two stand together
+    // in the middle, the icon on the right, where a reader from the right
+    // meets it first.
+    void DrawRightToLeftLabel(const QStyleOptionButton& button, QPainter* painter) const {
+        const int spacing = 6;
+        const QSize iconSize = button.iconSize;
+        // The underline of a mnemonic splits the joined letters of a
+        // right-to-left script apart; the key still works without it.
+        const int textWidth = button.fontMetrics.size(Qt::TextHideMnemonic, button.text).width();
+        const QRect& r = button.rect;
+        const int left =
+            r.left() + std::max(0, (r.width() - iconSize.width() - spacing - textWidth) / 2);
+        const int flags = Qt::AlignCenter | Qt::TextDontClip | Qt::TextHideMnemonic;
+        drawItemText(painter, QRect(left, r.top(), textWidth, r.height()), flags, button.palette,
+                     button.state & State_Enabled, button.text, QPalette::ButtonText);
+        const QIcon::Mode mode = button.state & State_Enabled ? QIcon::Normal : QIcon::Disabled;
+        const QRect iconRect(
+            QPoint(left + textWidth + spacing, r.top() + (r.height() - iconSize.height()) / 2),
+            iconSize);
+        painter->drawPixmap(
+            iconRect, button.icon.pixmap(iconSize, painter->device()->devicePixelRatioF(), mode));
+    }
+
     static void DrawFocusRing(const QStyleOption* option, QPainter* painter, const QRect& r,
                               QPalette::ColorRole behind) {
         const QPalette& palette = option->palette;

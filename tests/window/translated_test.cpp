@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 #include <QTextLayout>
 
@@ -172,6 +173,24 @@ void ExpectWhole(QWidget* window) {
     }
 }
 
+// The text of `button` stands whole inside it, clear of its edges: its
+// darkest pixels (the letters) keep off the frame on both sides.
+void ExpectLettersInside(QAbstractButton* button) {
+    const QImage image = button->grab().toImage();
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 80) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    SCOPED_TRACE(button->text().toStdString());
+    ASSERT_GE(right, 0) << "no letters";
+    const int margin = 4 * static_cast<int>(image.devicePixelRatio());
+    EXPECT_GE(left, margin);
+    EXPECT_LE(right, image.width() - 1 - margin);
+}
+
 class TranslatedTest : public WindowTest, public ::testing::WithParamInterface<Language> {
 protected:
     // Starts a puzzle and plays its scramble backwards, a click at a time,
@@ -328,6 +347,11 @@ TEST_P(TranslatedTest, MenusDialogsAndBoxesSpeakThePlayersLanguage) {
         }
         EXPECT_EQ(box->isRightToLeft(), GetParam().rightToLeft);
         ExpectWhole(box);
+        // With the icons most desktops give a box's buttons.
+        for (QAbstractButton* button : box->buttons()) {
+            button->setIcon(button->style()->standardIcon(QStyle::SP_DialogYesButton));
+            ExpectLettersInside(button);
+        }
         seen = true;
         box->button(QMessageBox::No)->click();
     });
