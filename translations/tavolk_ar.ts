@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: خيار غير معروف «%2» (انظر --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -92,10 +99,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
         <translation>لا يمكن حفظ نتائجك وحجم اللوحة: لا يوجد مجلد منزل لحفظها فيه.
 
 تستمر اللعبة، لكن ما يتغيّر الآن سيضيع عند إغلاقها.</translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: خيار غير معروف «%2» (انظر --help)</translation>
     </message>
     <message>
         <source>empty cell</source>

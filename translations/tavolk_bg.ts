@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: непозната опция „%2“ (вижте --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -94,10 +101,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
 Играта продължава, но промените отсега нататък ще се загубят при затварянето ѝ.</translation>
     </message>
     <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: непозната опция „%2“ (вижте --help)</translation>
-    </message>
-    <message>
         <source>empty cell</source>
         <translation>празна клетка</translation>
     </message>
@@ -115,7 +118,7 @@ The game goes on, but what changes now will be lost when it ends.</source>
     </message>
     <message>
         <source>Stop Puzzle</source>
-        <translation>Отказване от пъзела</translation>
+        <translation>Откажи се</translation>
     </message>
     <message>
         <source>Quit this puzzle?</source>
@@ -221,7 +224,7 @@ The game goes on, but what changes now will be lost when it ends.</source>
     </message>
     <message>
         <source>Check for word</source>
-        <translation>Проверка на думите</translation>
+        <translation>Провери думите</translation>
     </message>
     <message>
         <source>Help</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: opció desconeguda «%2» (vegeu --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -94,10 +101,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
 El joc continua, però els canvis que feu a partir d&apos;ara es perdran en sortir.</translation>
     </message>
     <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: opció desconeguda «%2» (vegeu --help)</translation>
-    </message>
-    <message>
         <source>empty cell</source>
         <translation>casella buida</translation>
     </message>
@@ -115,7 +118,7 @@ El joc continua, però els canvis que feu a partir d&apos;ara es perdran en sort
     </message>
     <message>
         <source>Stop Puzzle</source>
-        <translation>Abandona la partida</translation>
+        <translation>Abandona</translation>
     </message>
     <message>
         <source>Quit this puzzle?</source>
@@ -221,7 +224,7 @@ El joc continua, però els canvis que feu a partir d&apos;ara es perdran en sort
     </message>
     <message>
         <source>Check for word</source>
-        <translation>Comprova les paraules</translation>
+        <translation>Comprova paraules</translation>
     </message>
     <message>
         <source>Help</source>

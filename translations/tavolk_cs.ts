@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: neznámý přepínač „%2“ (viz --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -92,10 +99,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
         <translation>Vaše skóre a&#xa0;velikost hrací plochy nelze uložit: neexistuje domovská složka, ve které by se daly uchovat.
 
 Hra pokračuje, ale změny provedené od této chvíle budou po jejím ukončení ztraceny.</translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: neznámý přepínač „%2“ (viz --help)</translation>
     </message>
     <message>
         <source>empty cell</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: ukendt tilvalg »%2« (se --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -92,10 +99,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
         <translation>Dine resultater og brætstørrelsen kan ikke gemmes: Der er ingen hjemmemappe at gemme dem i.
 
 Spillet fortsætter, men det, der ændres nu, går tabt, når det afsluttes.</translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: ukendt tilvalg »%2« (se --help)</translation>
     </message>
     <message>
         <source>empty cell</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: unbekannte Option „%2“ (siehe --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -223,10 +230,6 @@ alles, was es kann, steht in seiner Menüleiste. Die üblichen Qt-Optionen wie
   --help     diese Hilfe anzeigen und beenden
   --version  Versionsinformation anzeigen und beenden
 </translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: unbekannte Option „%2“ (siehe --help)</translation>
     </message>
     <message>
         <source>%1 - Yes</source>

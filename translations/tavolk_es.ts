@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: opción desconocida «%2» (consulte --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -95,10 +102,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
 El juego continúa, pero los cambios que haga a partir de ahora se perderán al salir.</translation>
     </message>
     <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: opción desconocida «%2» (consulte --help)</translation>
-    </message>
-    <message>
         <source>empty cell</source>
         <translation>casilla vacía</translation>
     </message>
@@ -116,7 +119,7 @@ El juego continúa, pero los cambios que haga a partir de ahora se perderán al 
     </message>
     <message>
         <source>Stop Puzzle</source>
-        <translation>Abandonar partida</translation>
+        <translation>Abandonar</translation>
     </message>
     <message>
         <source>Quit this puzzle?</source>

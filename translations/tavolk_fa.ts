@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: گزینهٔ ناشناختهٔ «%2» (--help را ببینید)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -92,10 +99,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
         <translation>نتایج شما و اندازهٔ صفحه ذخیره نمی‌شوند: هیچ پوشهٔ خانگی‌ای برای نگه‌داری آن‌ها وجود ندارد.
 
 بازی ادامه می‌یابد، اما تغییراتی که از این پس رخ می‌دهند هنگام بستن آن از دست می‌روند.</translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: گزینهٔ ناشناختهٔ «%2» (--help را ببینید)</translation>
     </message>
     <message>
         <source>empty cell</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: tuntematon valitsin ”%2” (katso --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -92,10 +99,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
         <translation>Tuloksiasi ja pelilaudan kokoa ei voi tallentaa: niiden säilyttämiseen ei ole kotikansiota.
 
 Peli jatkuu, mutta nyt tehtävät muutokset katoavat, kun peli suljetaan.</translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: tuntematon valitsin ”%2” (katso --help)</translation>
     </message>
     <message>
         <source>empty cell</source>

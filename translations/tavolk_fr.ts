@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1&#xa0;: option inconnue «&#xa0;%2&#xa0;» (voir --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -89,7 +96,7 @@ Le jeu continue, mais ce qui change maintenant sera perdu à sa fermeture.</tran
     </message>
     <message>
         <source>Stop Puzzle</source>
-        <translation>Abandonner le puzzle</translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Quit this puzzle?</source>
@@ -222,10 +229,6 @@ sont dans la barre de menus. Les options habituelles de Qt, comme
   --help     afficher cette aide et quitter
   --version  afficher la version et quitter
 </translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1&#xa0;: option inconnue «&#xa0;%2&#xa0;» (voir --help)</translation>
     </message>
     <message>
         <source>%1 - Yes</source>

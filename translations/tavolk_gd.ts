@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="gd">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: roghainn neo-aithnichte “%2” (faic --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -95,10 +102,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
 Leanaidh an geama air adhart ach thèid na dh&apos;atharraicheas tu a-nis air chall nuair a dhùineas tu e.</translation>
     </message>
     <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: roghainn neo-aithnichte “%2” (faic --help)</translation>
-    </message>
-    <message>
         <source>empty cell</source>
         <translation>àite falamh</translation>
     </message>
@@ -116,7 +119,7 @@ Leanaidh an geama air adhart ach thèid na dh&apos;atharraicheas tu a-nis air ch
     </message>
     <message>
         <source>Stop Puzzle</source>
-        <translation>Leig seachad an tòimhseachan</translation>
+        <translation>Leig seachad</translation>
     </message>
     <message>
         <source>Quit this puzzle?</source>
@@ -128,7 +131,7 @@ Leanaidh an geama air adhart ach thèid na dh&apos;atharraicheas tu a-nis air ch
     </message>
     <message>
         <source>Start Puzzle</source>
-        <translation>Tòisich air tòimhseachan</translation>
+        <translation>Tòimhseachan ùr</translation>
     </message>
     <message>
         <source>The word lists could not be loaded.</source>
@@ -226,7 +229,7 @@ Leanaidh an geama air adhart ach thèid na dh&apos;atharraicheas tu a-nis air ch
     </message>
     <message>
         <source>Check for word</source>
-        <translation>Dearbh na faclan</translation>
+        <translation>Dearbh faclan</translation>
     </message>
     <message>
         <source>Help</source>
@@ -234,7 +237,7 @@ Leanaidh an geama air adhart ach thèid na dh&apos;atharraicheas tu a-nis air ch
     </message>
     <message>
         <source>Exit</source>
-        <translation>Fàg an-seo</translation>
+        <translation>Fàg</translation>
     </message>
     <message>
         <source>Elapsed time</source>

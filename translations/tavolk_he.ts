@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: אפשרות לא מוכרת &quot;%2&quot; (ראו --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -92,10 +99,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
         <translation>לא ניתן לשמור את התוצאות שלך ואת גודל הלוח: אין תיקיית בית לשמור אותם בה.
 
 המשחק ממשיך, אך שינויים מעתה יאבדו כשהוא ייסגר.</translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: אפשרות לא מוכרת &quot;%2&quot; (ראו --help)</translation>
     </message>
     <message>
         <source>empty cell</source>

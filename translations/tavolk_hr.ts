@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: nepoznata opcija „%2“ (vidi --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -92,10 +99,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
         <translation>Vaši rezultati i veličina ploče ne mogu se spremiti: ne postoji osobna mapa u kojoj bi se čuvali.
 
 Igra se nastavlja, ali ono što se od sada promijeni bit će izgubljeno pri njezinu zatvaranju.</translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: nepoznata opcija „%2“ (vidi --help)</translation>
     </message>
     <message>
         <source>empty cell</source>

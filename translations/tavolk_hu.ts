@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: ismeretlen kapcsoló: „%2” (lásd: --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -94,10 +101,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
 A játék folytatódik, de ami ezután változik, kilépéskor elvész.</translation>
     </message>
     <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: ismeretlen kapcsoló: „%2” (lásd: --help)</translation>
-    </message>
-    <message>
         <source>empty cell</source>
         <translation>üres mező</translation>
     </message>
@@ -115,7 +118,7 @@ A játék folytatódik, de ami ezután változik, kilépéskor elvész.</transla
     </message>
     <message>
         <source>Stop Puzzle</source>
-        <translation>Rejtvény feladása</translation>
+        <translation>Feladás</translation>
     </message>
     <message>
         <source>Quit this puzzle?</source>

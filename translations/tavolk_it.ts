@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: opzione sconosciuta «%2» (vedere --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -92,10 +99,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
         <translation>Impossibile salvare i risultati e la dimensione della griglia: non esiste una cartella personale in cui conservarli.
 
 Il gioco continua, ma le modifiche da ora in poi andranno perse all&apos;uscita.</translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: opzione sconosciuta «%2» (vedere --help)</translation>
     </message>
     <message>
         <source>empty cell</source>

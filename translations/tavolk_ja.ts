@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: 不明なオプション「%2」です（--help を参照）</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -92,10 +99,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
         <translation>成績と盤面サイズを保存できません：保存先のホームフォルダーがありません。
 
 ゲームは続行しますが、今後の変更は終了時に失われます。</translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: 不明なオプション「%2」です（--help を参照）</translation>
     </message>
     <message>
         <source>empty cell</source>

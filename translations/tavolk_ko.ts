@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: 알 수 없는 옵션 ‘%2’ (--help 참고)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -92,10 +99,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
         <translation>기록과 게임판 크기를 저장할 수 없습니다. 저장할 홈 폴더가 없습니다.
 
 게임은 계속되지만, 지금부터 바뀌는 내용은 게임을 끝낼 때 사라집니다.</translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: 알 수 없는 옵션 ‘%2’ (--help 참고)</translation>
     </message>
     <message>
         <source>empty cell</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lv">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: nezināma opcija „%2“ (skatiet --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -92,10 +99,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
         <translation>Jūsu rezultātus un laukuma izmēru nevar saglabāt: nav mājas mapes, kur tos glabāt.
 
 Spēle turpinās, bet tas, kas mainīsies no šī brīža, tiks zaudēts, kad tā beigsies.</translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: nezināma opcija „%2“ (skatiet --help)</translation>
     </message>
     <message>
         <source>empty cell</source>

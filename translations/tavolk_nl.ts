@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: onbekende optie “%2” (zie --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -94,10 +101,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
 Het spel gaat door, maar wat nu verandert, gaat verloren wanneer het spel wordt afgesloten.</translation>
     </message>
     <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: onbekende optie “%2” (zie --help)</translation>
-    </message>
-    <message>
         <source>empty cell</source>
         <translation>leeg vak</translation>
     </message>
@@ -115,7 +118,7 @@ Het spel gaat door, maar wat nu verandert, gaat verloren wanneer het spel wordt 
     </message>
     <message>
         <source>Stop Puzzle</source>
-        <translation>Puzzel opgeven</translation>
+        <translation>Opgeven</translation>
     </message>
     <message>
         <source>Quit this puzzle?</source>
@@ -221,7 +224,7 @@ Het spel gaat door, maar wat nu verandert, gaat verloren wanneer het spel wordt 
     </message>
     <message>
         <source>Check for word</source>
-        <translation>Woorden controleren</translation>
+        <translation>Woordcontrole</translation>
     </message>
     <message>
         <source>Help</source>

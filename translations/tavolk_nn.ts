@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nn">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: ukjent val «%2» (sjå --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -92,10 +99,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
         <translation>Resultata dine og brettstorleiken kan ikkje lagrast: Det finst inga heimemappe å ha dei i.
 
 Spelet held fram, men det som blir endra no, går tapt når spelet blir avslutta.</translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: ukjent val «%2» (sjå --help)</translation>
     </message>
     <message>
         <source>empty cell</source>

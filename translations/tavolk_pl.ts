@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: nieznana opcja „%2” (zobacz --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -92,10 +99,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
         <translation>Nie można zapisać wyników i rozmiaru planszy: brak katalogu domowego, w którym można by je przechowywać.
 
 Gra toczy się dalej, ale to, co zmieni się od teraz, zostanie utracone po jej zamknięciu.</translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: nieznana opcja „%2” (zobacz --help)</translation>
     </message>
     <message>
         <source>empty cell</source>

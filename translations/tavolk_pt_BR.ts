@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: opção desconhecida “%2” (consulte --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -94,10 +101,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
 O jogo continua, mas as alterações feitas a partir de agora serão perdidas ao sair.</translation>
     </message>
     <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: opção desconhecida “%2” (consulte --help)</translation>
-    </message>
-    <message>
         <source>empty cell</source>
         <translation>casa vazia</translation>
     </message>
@@ -115,7 +118,7 @@ O jogo continua, mas as alterações feitas a partir de agora serão perdidas ao
     </message>
     <message>
         <source>Stop Puzzle</source>
-        <translation>Abandonar partida</translation>
+        <translation>Abandonar</translation>
     </message>
     <message>
         <source>Quit this puzzle?</source>

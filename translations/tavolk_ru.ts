@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: неизвестный параметр «%2» (см. --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -94,10 +101,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
 Игра продолжается, но всё, что изменится с этого момента, будет потеряно после её закрытия.</translation>
     </message>
     <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: неизвестный параметр «%2» (см. --help)</translation>
-    </message>
-    <message>
         <source>empty cell</source>
         <translation>пустая клетка</translation>
     </message>
@@ -127,7 +130,7 @@ The game goes on, but what changes now will be lost when it ends.</source>
     </message>
     <message>
         <source>Start Puzzle</source>
-        <translation>Новая головоломка</translation>
+        <translation>Новая игра</translation>
     </message>
     <message>
         <source>The word lists could not be loaded.</source>

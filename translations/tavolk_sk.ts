@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: neznáma voľba „%2“ (pozri --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -94,10 +101,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
 Hra pokračuje, ale zmeny vykonané odteraz sa po jej ukončení stratia.</translation>
     </message>
     <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: neznáma voľba „%2“ (pozri --help)</translation>
-    </message>
-    <message>
         <source>empty cell</source>
         <translation>prázdne pole</translation>
     </message>
@@ -115,7 +118,7 @@ Hra pokračuje, ale zmeny vykonané odteraz sa po jej ukončení stratia.</trans
     </message>
     <message>
         <source>Stop Puzzle</source>
-        <translation>Vzdať hlavolam</translation>
+        <translation>Vzdať sa</translation>
     </message>
     <message>
         <source>Quit this puzzle?</source>
@@ -223,7 +226,7 @@ Hra pokračuje, ale zmeny vykonané odteraz sa po jej ukončení stratia.</trans
     </message>
     <message>
         <source>Check for word</source>
-        <translation>Skontrolovať slová</translation>
+        <translation>Overiť slová</translation>
     </message>
     <message>
         <source>Help</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: bilinmeyen seçenek “%2” (bkz. --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -94,10 +101,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
 Oyun sürüyor, ancak bundan sonraki değişiklikler oyun kapandığında kaybolacak.</translation>
     </message>
     <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: bilinmeyen seçenek “%2” (bkz. --help)</translation>
-    </message>
-    <message>
         <source>empty cell</source>
         <translation>boş hücre</translation>
     </message>
@@ -115,7 +118,7 @@ Oyun sürüyor, ancak bundan sonraki değişiklikler oyun kapandığında kaybol
     </message>
     <message>
         <source>Stop Puzzle</source>
-        <translation>Bulmacadan Vazgeç</translation>
+        <translation>Pes Et</translation>
     </message>
     <message>
         <source>Quit this puzzle?</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1: невідомий параметр «%2» (див. --help)</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -94,10 +101,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
 Гра триває, але все, що зміниться відтепер, буде втрачено після її закриття.</translation>
     </message>
     <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: невідомий параметр «%2» (див. --help)</translation>
-    </message>
-    <message>
         <source>empty cell</source>
         <translation>порожня клітинка</translation>
     </message>
@@ -127,7 +130,7 @@ The game goes on, but what changes now will be lost when it ends.</source>
     </message>
     <message>
         <source>Start Puzzle</source>
-        <translation>Нова головоломка</translation>
+        <translation>Нова гра</translation>
     </message>
     <message>
         <source>The word lists could not be loaded.</source>
@@ -219,7 +222,7 @@ The game goes on, but what changes now will be lost when it ends.</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Налаштування</translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Check for word</source>

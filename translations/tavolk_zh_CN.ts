@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1：未知选项“%2”（请参阅 --help）</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -91,10 +98,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
         <translation>无法保存成绩和棋盘大小：没有可用来存放它们的主文件夹。
 
 游戏会继续进行，但此后的更改会在游戏结束时丢失。</translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1：未知选项“%2”（请参阅 --help）</translation>
     </message>
     <message>
         <source>empty cell</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
+        <translation>%1：未知的選項「%2」（請參閱 --help）</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Back</source>
@@ -91,10 +98,6 @@ The game goes on, but what changes now will be lost when it ends.</source>
         <translation>無法儲存成績與棋盤大小：沒有可存放它們的個人資料夾。
 
 遊戲會繼續進行，但之後的變更會在遊戲結束時遺失。</translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1：未知的選項「%2」（請參閱 --help）</translation>
     </message>
     <message>
         <source>empty cell</source>

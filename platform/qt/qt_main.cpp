@@ -105,11 +105,11 @@ bool IsToolkitOption(const QByteArray& arg, bool* takesValue) {
 // is loaded for the message alone.
 int UnknownOption(int argc, char** argv, const QString& option) {
     static const char* const kText =
-        QT_TRANSLATE_NOOP("Tavolk", "%1: unknown option '%2' (see --help)");
+        QT_TRANSLATE_NOOP("CommandLine", "%1: unknown option '%2' (see --help)");
     const QString text =
         QCoreApplication::instance()
-            ? QCoreApplication::translate("Tavolk", kText)
-            : QString::fromLocal8Bit(TranslateBeforeStart(argc, argv, "Tavolk", kText));
+            ? QCoreApplication::translate("CommandLine", kText)
+            : QString::fromLocal8Bit(TranslateBeforeStart(argc, argv, "CommandLine", kText));
     const QString message = text.arg(QString::fromLocal8Bit(g_program), option) + QLatin1Char('\n');
     std::fputs(message.toLocal8Bit().constData(), stderr);
     return 2;

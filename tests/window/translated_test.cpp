@@ -120,9 +120,8 @@ struct Wording {
 const Wording kWordings[] = {
     {"de", "Rätsel starten", "Rätsel aufgeben", "Tavolk – Spielfeldgröße", "Spielfeldgröße", "Nein",
      "Gelöste Rätsel: 1", "Aufgegebene Rätsel: 0", "%1 – kein Wort"},
-    {"fr", "Nouveau puzzle", "Abandonner le puzzle", "Tavolk – Taille du plateau",
-     "Taille du plateau", "Non", "Puzzles résolus\u00a0: 1", "Puzzles abandonnés\u00a0: 0",
-     "%1 – pas un mot"},
+    {"fr", "Nouveau puzzle", "Abandonner", "Tavolk – Taille du plateau", "Taille du plateau", "Non",
+     "Puzzles résolus\u00a0: 1", "Puzzles abandonnés\u00a0: 0", "%1 – pas un mot"},
 };
 
 const Wording* WordingOf(const QString& code) {
@@ -261,6 +260,11 @@ TEST_P(TranslatedTest, MenusDialogsAndBoxesSpeakThePlayersLanguage) {
                 << item->text().toStdString();
         }
     }
+    // None pushed into the bar's overflow, in the greeting nor with the
+    // clock running.
+    const auto* overflow = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_NE(overflow, nullptr);
+    EXPECT_FALSE(overflow->isVisible()) << "the menu bar overflows";
     const QList<QAction*> helpItems = items[3]->menu()->actions();
     ASSERT_EQ(helpItems.size(), 2);
     ExpectTranslated(helpItems[0]->text(), "About Tavolk");
@@ -331,6 +335,8 @@ TEST_P(TranslatedTest, MenusDialogsAndBoxesSpeakThePlayersLanguage) {
     ChooseMenuItem(0);
     ASSERT_EQ(dlg->m_bRunning, 1);
     ExpectTranslated(items[0]->text(), "Stop Puzzle");
+    QApplication::processEvents();
+    EXPECT_FALSE(overflow->isVisible()) << "the menu bar overflows with the clock running";
     if (wording) {
         EXPECT_EQ(Plain(items[0]->text()), wording->stop);
     }
