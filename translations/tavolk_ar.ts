@@ -90,7 +90,7 @@ The game goes on, but what changes now may be lost when it ends. Check that the 
         <translation>تعذّر حفظ نتائجك وحجم اللوحة في
 %1
 
-تستمر اللعبة، لكن ما يتغيّر الآن قد يضيع عند إغلاقها. تأكّد من إمكانية الكتابة في الملف ومجلده ومن أن القرص غير ممتلئ.</translation>
+تستمر اللعبة، لكن ما يتغيّر من الآن فصاعدًا قد يضيع عند إغلاقها. تأكّد من إمكانية الكتابة في الملف ومجلده ومن أن القرص غير ممتلئ.</translation>
     </message>
     <message>
         <source>Your scores and board size cannot be saved: there is no home folder to keep them in.
@@ -98,7 +98,7 @@ The game goes on, but what changes now may be lost when it ends. Check that the 
 The game goes on, but what changes now will be lost when it ends.</source>
         <translation>لا يمكن حفظ نتائجك وحجم اللوحة: لا يوجد مجلد منزل لحفظها فيه.
 
-تستمر اللعبة، لكن ما يتغيّر الآن سيضيع عند إغلاقها.</translation>
+تستمر اللعبة، لكن ما يتغيّر من الآن فصاعدًا سيضيع عند إغلاقها.</translation>
     </message>
     <message>
         <source>empty cell</source>
@@ -138,11 +138,11 @@ The game goes on, but what changes now will be lost when it ends.</source>
     </message>
     <message>
         <source>%1 - Yes</source>
-        <translation>%1 – كلمة</translation>
+        <translation>‏%1 – كلمة</translation>
     </message>
     <message>
         <source>%1 - No</source>
-        <translation>%1 – ليست كلمة</translation>
+        <translation>‏%1 – ليست كلمة</translation>
     </message>
     <message>
         <source>Congrats, you solved it!</source>
@@ -184,7 +184,7 @@ The game goes on, but what changes now will be lost when it ends.</source>
     </message>
     <message>
         <source>Tavolk, Version %1</source>
-        <translation>Tavolk، الإصدار %1</translation>
+        <translation>‏Tavolk، الإصدار %1</translation>
     </message>
     <message>
         <source>Tavolk Puzzle Size</source>

@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: neznámý přepínač „%2“ (viz --help)</translation>
+        <translation>%1: neznámá volba „%2“ (viz --help)</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@ nebo -style NÁZEV, se předávají Qt beze změny.
     </message>
     <message>
         <source>Failed to launch help.</source>
-        <translation>Nápovědu se nepodařilo spustit.</translation>
+        <translation>Nápovědu se nepodařilo otevřít.</translation>
     </message>
     <message>
         <source>Your scores and board size could not be saved to
@@ -118,7 +118,7 @@ Hra pokračuje, ale změny provedené od této chvíle budou po jejím ukončen�
     </message>
     <message>
         <source>Stop Puzzle</source>
-        <translation>Vzdát hlavolam</translation>
+        <translation>Vzdát se</translation>
     </message>
     <message>
         <source>Quit this puzzle?</source>

@@ -71,9 +71,8 @@ or -style NAME, are taken as Qt takes them.
      Tavolk --help | --version
 
 Un rompecabezas de palabras con fichas deslizantes. Ejecútelo sin opciones
-para jugar; todo lo que hace está en su barra de menús. Las opciones
-habituales de Qt, como -platform NOMBRE o -style NOMBRE, se pasan a Qt tal
-cual.
+para jugar; todo se hace desde su barra de menús. Las opciones habituales
+de Qt, como -platform NOMBRE o -style NOMBRE, se pasan a Qt tal cual.
 
   --help     muestra esta ayuda y sale
   --version  muestra la versión y sale

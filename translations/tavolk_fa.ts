@@ -90,13 +90,13 @@ The game goes on, but what changes now may be lost when it ends. Check that the 
         <translation>ذخیرهٔ نتایج شما و اندازهٔ صفحه در این مسیر ناموفق بود:
 %1
 
-بازی ادامه می‌یابد، اما تغییراتی که از این پس رخ می‌دهند ممکن است هنگام بستن آن از دست بروند. بررسی کنید که پرونده و پوشهٔ آن نوشتنی باشند و دیسک پر نباشد.</translation>
+بازی ادامه می‌یابد، اما تغییراتی که از این پس رخ می‌دهند ممکن است هنگام بستن آن از دست بروند. بررسی کنید که پرونده و پوشهٔ آن قابل نوشتن باشند و دیسک پر نباشد.</translation>
     </message>
     <message>
         <source>Your scores and board size cannot be saved: there is no home folder to keep them in.
 
 The game goes on, but what changes now will be lost when it ends.</source>
-        <translation>نتایج شما و اندازهٔ صفحه ذخیره نمی‌شوند: هیچ پوشهٔ خانگی‌ای برای نگه‌داری آن‌ها وجود ندارد.
+        <translation>نتایج شما و اندازهٔ صفحه را نمی‌توان ذخیره کرد: هیچ پوشهٔ خانگی‌ای برای نگه‌داری آن‌ها وجود ندارد.
 
 بازی ادامه می‌یابد، اما تغییراتی که از این پس رخ می‌دهند هنگام بستن آن از دست می‌روند.</translation>
     </message>
@@ -138,11 +138,11 @@ The game goes on, but what changes now will be lost when it ends.</source>
     </message>
     <message>
         <source>%1 - Yes</source>
-        <translation>%1 – کلمه است</translation>
+        <translation>‏%1 – کلمه است</translation>
     </message>
     <message>
         <source>%1 - No</source>
-        <translation>%1 – کلمه نیست</translation>
+        <translation>‏%1 – کلمه نیست</translation>
     </message>
     <message>
         <source>Congrats, you solved it!</source>
@@ -174,7 +174,7 @@ The game goes on, but what changes now will be lost when it ends.</source>
     </message>
     <message>
         <source>Tavolk, Version %1</source>
-        <translation>Tavolk، نسخهٔ %1</translation>
+        <translation>‏Tavolk، نسخهٔ %1</translation>
     </message>
     <message>
         <source>Tavolk Puzzle Size</source>

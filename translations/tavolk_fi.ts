@@ -70,7 +70,7 @@ or -style NAME, are taken as Qt takes them.
         <translation>Käyttö: Tavolk [Qt-valitsimet]
         Tavolk --help | --version
 
-Sanojen liukupalapeli. Käynnistä ilman valitsimia pelataksesi; kaikki pelin
+Sanojen liukupalapeli. Pelaa käynnistämällä se ilman valitsimia; kaikki pelin
 toiminnot ovat valikkorivillä. Qt:n tavalliset valitsimet, kuten
 -platform NIMI tai -style NIMI, välitetään Qt:lle sellaisinaan.
 
@@ -80,7 +80,7 @@ toiminnot ovat valikkorivillä. Qt:n tavalliset valitsimet, kuten
     </message>
     <message>
         <source>Failed to launch help.</source>
-        <translation>Ohjeen käynnistäminen epäonnistui.</translation>
+        <translation>Ohjeen avaaminen epäonnistui.</translation>
     </message>
     <message>
         <source>Your scores and board size could not be saved to

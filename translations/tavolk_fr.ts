@@ -68,7 +68,7 @@ The game goes on, but what changes now may be lost when it ends. Check that the 
         <translation>Vos scores et la taille du plateau n’ont pas pu être enregistrés dans
 %1
 
-Le jeu continue, mais ce qui change maintenant pourra être perdu à sa fermeture. Vérifiez que le fichier et son dossier sont accessibles en écriture et que le disque n’est pas plein.</translation>
+Le jeu continue, mais les changements à venir risquent d’être perdus à sa fermeture. Vérifiez que le fichier et son dossier sont accessibles en écriture et que le disque n’est pas plein.</translation>
     </message>
     <message>
         <source>Your scores and board size cannot be saved: there is no home folder to keep them in.
@@ -76,7 +76,7 @@ Le jeu continue, mais ce qui change maintenant pourra être perdu à sa fermetur
 The game goes on, but what changes now will be lost when it ends.</source>
         <translation>Vos scores et la taille du plateau ne peuvent pas être enregistrés&#xa0;: il n’y a pas de dossier personnel où les conserver.
 
-Le jeu continue, mais ce qui change maintenant sera perdu à sa fermeture.</translation>
+Le jeu continue, mais les changements à venir seront perdus à sa fermeture.</translation>
     </message>
     <message>
         <source>empty cell</source>

@@ -138,11 +138,11 @@ The game goes on, but what changes now will be lost when it ends.</source>
     </message>
     <message>
         <source>%1 - Yes</source>
-        <translation>%1 – מילה</translation>
+        <translation>‏%1 – מילה</translation>
     </message>
     <message>
         <source>%1 - No</source>
-        <translation>%1 – לא מילה</translation>
+        <translation>‏%1 – לא מילה</translation>
     </message>
     <message>
         <source>Congrats, you solved it!</source>
@@ -163,20 +163,20 @@ The game goes on, but what changes now will be lost when it ends.</source>
     <message numerus="yes">
         <source>Puzzles solved: %n</source>
         <translation>
-            <numerusform>פאזלים שנפתרו: %n</numerusform>
-            <numerusform>פאזלים שנפתרו: %n</numerusform>
+            <numerusform>פאזלים שפתרת: %n</numerusform>
+            <numerusform>פאזלים שפתרת: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Puzzles abandoned: %n</source>
         <translation>
-            <numerusform>פאזלים שננטשו: %n</numerusform>
-            <numerusform>פאזלים שננטשו: %n</numerusform>
+            <numerusform>פאזלים שוויתרת עליהם: %n</numerusform>
+            <numerusform>פאזלים שוויתרת עליהם: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Tavolk, Version %1</source>
-        <translation>Tavolk, גרסה %1</translation>
+        <translation>‏Tavolk, גרסה %1</translation>
     </message>
     <message>
         <source>Tavolk Puzzle Size</source>

@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>%1: unknown option &apos;%2&apos; (see --help)</source>
-        <translation>%1: nepoznata opcija „%2“ (vidi --help)</translation>
+        <translation>%1: nepoznata opcija „%2” (vidi --help)</translation>
     </message>
 </context>
 <context>
@@ -118,7 +118,7 @@ Igra se nastavlja, ali ono što se od sada promijeni bit će izgubljeno pri njez
     </message>
     <message>
         <source>Stop Puzzle</source>
-        <translation>Odustani od slagalice</translation>
+        <translation>Odustani od igre</translation>
     </message>
     <message>
         <source>Quit this puzzle?</source>

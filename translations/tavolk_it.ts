@@ -87,7 +87,7 @@ come -platform NOME o -style NOME, vengono passate a Qt così come sono.
 %1
 
 The game goes on, but what changes now may be lost when it ends. Check that the file and its folder can be written and that the disk is not full.</source>
-        <translation>Impossibile salvare i risultati e la dimensione della griglia in
+        <translation>Impossibile salvare i risultati e le dimensioni della griglia in
 %1
 
 Il gioco continua, ma le modifiche da ora in poi potrebbero andare perse all&apos;uscita. Verificare che il file e la sua cartella siano scrivibili e che il disco non sia pieno.</translation>
@@ -96,7 +96,7 @@ Il gioco continua, ma le modifiche da ora in poi potrebbero andare perse all&apo
         <source>Your scores and board size cannot be saved: there is no home folder to keep them in.
 
 The game goes on, but what changes now will be lost when it ends.</source>
-        <translation>Impossibile salvare i risultati e la dimensione della griglia: non esiste una cartella personale in cui conservarli.
+        <translation>Impossibile salvare i risultati e le dimensioni della griglia: non esiste una cartella personale in cui conservarli.
 
 Il gioco continua, ma le modifiche da ora in poi andranno perse all&apos;uscita.</translation>
     </message>
@@ -118,7 +118,7 @@ Il gioco continua, ma le modifiche da ora in poi andranno perse all&apos;uscita.
     </message>
     <message>
         <source>Stop Puzzle</source>
-        <translation>Abbandona puzzle</translation>
+        <translation>Abbandona</translation>
     </message>
     <message>
         <source>Quit this puzzle?</source>

@@ -90,7 +90,7 @@ The game goes on, but what changes now may be lost when it ends. Check that the 
         <translation>Jūsu rezultātus un laukuma izmēru neizdevās saglabāt failā
 %1
 
-Spēle turpinās, bet tas, kas mainīsies no šī brīža, var tikt zaudēts, kad tā beigsies. Pārbaudiet, vai failā un tā mapē var rakstīt un vai disks nav pilns.</translation>
+Spēle turpinās, bet tas, kas mainīsies no šī brīža, var zust, kad tā beigsies. Pārbaudiet, vai failā un tā mapē var rakstīt un vai disks nav pilns.</translation>
     </message>
     <message>
         <source>Your scores and board size cannot be saved: there is no home folder to keep them in.
@@ -98,7 +98,7 @@ Spēle turpinās, bet tas, kas mainīsies no šī brīža, var tikt zaudēts, ka
 The game goes on, but what changes now will be lost when it ends.</source>
         <translation>Jūsu rezultātus un laukuma izmēru nevar saglabāt: nav mājas mapes, kur tos glabāt.
 
-Spēle turpinās, bet tas, kas mainīsies no šī brīža, tiks zaudēts, kad tā beigsies.</translation>
+Spēle turpinās, bet tas, kas mainīsies no šī brīža, zudīs, kad tā beigsies.</translation>
     </message>
     <message>
         <source>empty cell</source>

@@ -80,7 +80,7 @@ spel kan, staat in de menubalk. De standaardopties van Qt, zoals
     </message>
     <message>
         <source>Failed to launch help.</source>
-        <translation>De hulp kon niet worden gestart.</translation>
+        <translation>De handleiding kon niet worden geopend.</translation>
     </message>
     <message>
         <source>Your scores and board size could not be saved to

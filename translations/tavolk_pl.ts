@@ -90,7 +90,7 @@ The game goes on, but what changes now may be lost when it ends. Check that the 
         <translation>Nie udało się zapisać wyników i rozmiaru planszy w pliku
 %1
 
-Gra toczy się dalej, ale to, co zmieni się od teraz, może zostać utracone po jej zamknięciu. Sprawdź, czy plik i jego katalog są zapisywalne i czy dysk nie jest pełny.</translation>
+Gra toczy się dalej, ale to, co zmieni się od teraz, może zostać utracone po jej zamknięciu. Sprawdź, czy plik i jego katalog są dostępne do zapisu i czy dysk nie jest pełny.</translation>
     </message>
     <message>
         <source>Your scores and board size cannot be saved: there is no home folder to keep them in.
@@ -130,7 +130,7 @@ Gra toczy się dalej, ale to, co zmieni się od teraz, zostanie utracone po jej 
     </message>
     <message>
         <source>Start Puzzle</source>
-        <translation>Nowa łamigłówka</translation>
+        <translation>Nowa gra</translation>
     </message>
     <message>
         <source>The word lists could not be loaded.</source>

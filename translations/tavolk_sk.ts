@@ -80,7 +80,7 @@ Posuvný slovný hlavolam. Ak chcete hrať, spustite ho bez volieb; všetko,
     </message>
     <message>
         <source>Failed to launch help.</source>
-        <translation>Pomocníka sa nepodarilo spustiť.</translation>
+        <translation>Pomocníka sa nepodarilo otvoriť.</translation>
     </message>
     <message>
         <source>Your scores and board size could not be saved to

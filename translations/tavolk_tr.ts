@@ -154,7 +154,7 @@ Oyun sürüyor, ancak bundan sonraki değişiklikler oyun kapandığında kaybol
     </message>
     <message>
         <source>Your solution:</source>
-        <translation>Sizin çözümünüz:</translation>
+        <translation>Çözümünüz:</translation>
     </message>
     <message>
         <source>Solved in: %1</source>
@@ -174,7 +174,7 @@ Oyun sürüyor, ancak bundan sonraki değişiklikler oyun kapandığında kaybol
     </message>
     <message>
         <source>Tavolk, Version %1</source>
-        <translation>Tavolk, Sürüm %1</translation>
+        <translation>Tavolk, sürüm %1</translation>
     </message>
     <message>
         <source>Tavolk Puzzle Size</source>
@@ -214,7 +214,7 @@ Oyun sürüyor, ancak bundan sonraki değişiklikler oyun kapandığında kaybol
     </message>
     <message>
         <source>Made by Quenmore</source>
-        <translation>Quenmore tarafından yapıldı</translation>
+        <translation>Quenmore tarafından geliştirildi</translation>
     </message>
     <message>
         <source>Settings</source>

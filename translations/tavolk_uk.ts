@@ -90,7 +90,7 @@ The game goes on, but what changes now may be lost when it ends. Check that the 
         <translation>Не вдалося зберегти ваші результати і розмір поля у файл
 %1
 
-Гра триває, але все, що зміниться відтепер, може бути втрачено після її закриття. Перевірте, чи можна записувати файл і його теку та чи не заповнений диск.</translation>
+Гра триває, але все, що зміниться відтепер, може бути втрачено після її закриття. Перевірте, чи файл і його тека доступні для запису та чи не заповнений диск.</translation>
     </message>
     <message>
         <source>Your scores and board size cannot be saved: there is no home folder to keep them in.

@@ -190,14 +190,53 @@ void ExpectLettersInside(QAbstractButton* button) {
     EXPECT_LE(right, image.width() - 1 - margin);
 }
 
+// The lines of `label` start at the same side, the right one for a
+// language read from the right: the edge of each line's letters nearest
+// that side lies within a few pixels of the others'. A band of dark rows
+// less than half as tall as a line is an accent or a dot standing apart
+// from its letter (å, č, ї), not a line.
+void ExpectLinesStartAtOneSide(QLabel* label, bool fromTheRight) {
+    const QImage image = label->grab().toImage();
+    struct Band {
+        int start = -1, height = 0;
+    };
+    QList<Band> bands;
+    Band band;
+    for (int y = 0; y <= image.height(); ++y) {
+        int start = -1;
+        for (int x = 0; y < image.height() && x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 80)
+                start = std::max(start, fromTheRight ? x : image.width() - 1 - x);
+        }
+        if (start >= 0) {
+            band.start = std::max(band.start, start);
+            ++band.height;
+        } else if (band.height > 0) {
+            bands.append(std::exchange(band, Band{}));
+        }
+    }
+    const int tallest = std::max_element(bands.begin(), bands.end(), [](Band a, Band b) {
+                            return a.height < b.height;
+                        })->height;
+    QList<int> starts;
+    for (const Band& b : bands)
+        if (2 * b.height >= tallest)
+            starts.append(b.start);
+    ASSERT_GE(starts.size(), 3) << label->text().toStdString();
+    const auto [low, high] = std::minmax_element(starts.begin(), starts.end());
+    EXPECT_LE(*high - *low, 4 * static_cast<int>(image.devicePixelRatio()))
+        << label->text().toStdString();
+}
+
 class TranslatedTest : public WindowTest, public ::testing::WithParamInterface<Language> {
 protected:
     // Starts a puzzle and plays its scramble backwards, a click at a time,
     // until the report opens; its text.
-    QString SolveOne() {
+    QString SolveOne(std::function<void(QMessageBox*)> whileOpen = {}) {
         backend.board = dlg.get();
         backend.trail.clear();
         BoxAnswerer boxes;
+        boxes.whileOpen = std::move(whileOpen);
         ChooseMenuItem(0);
         const auto trail = backend.trail;
         boxes.Queue(QMessageBox::Ok);
@@ -397,7 +436,12 @@ TEST_P(TranslatedTest, TheBoardStaysWhereItIsWhicheverWayTheLanguageReads) {
 TEST_P(TranslatedTest, TheReportCountsInThePlayersLanguage) {
     const Wording* wording = WordingOf(m_code);
     const QString english = "Congrats, you solved it!";
-    const QString report = SolveOne();
+    // Its lines, the board's English rows among them, start at one side.
+    const QString report = SolveOne([&](QMessageBox* box) {
+        auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(text, nullptr);
+        ExpectLinesStartAtOneSide(text, GetParam().rightToLeft);
+    });
     ASSERT_FALSE(report.isEmpty());
     EXPECT_FALSE(report.startsWith(english)) << report.toStdString();
     EXPECT_TRUE(report.contains(
