@@ -77,14 +77,9 @@ protected:
     void showEvent(QShowEvent* event) override {
         for (QAbstractButton* button : buttons())
             button->setStyle(SharedControlStyle());
-        // Each line of a box would be set from the side its first letter is
-        // read from: in a language read from the right, the board's English
-        // rows stood at the left, the rest at the right. All of them start
-        // at the right, each read its own way.
         if (isRightToLeft()) {
             if (auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-                text->setAlignment((text->alignment() & Qt::AlignVertical_Mask) | Qt::AlignRight |
-                                   Qt::AlignAbsolute);
+                StartLinesAtTheRight(*text);
         }
         QMessageBox::showEvent(event);
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));

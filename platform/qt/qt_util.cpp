@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPixmap>
 
 namespace platform::qt {
@@ -73,6 +74,11 @@ int CaptionWidth(const QString& caption) {
     // Captions are often centred: on either side, room for three buttons
     // about a title bar high and square, with the frame's margins.
     return fm.horizontalAdvance(caption) + 2 * (4 * fm.height() + 16);
+}
+
+void StartLinesAtTheRight(QLabel& label) {
+    label.setAlignment((label.alignment() & Qt::AlignVertical_Mask) | Qt::AlignRight |
+                       Qt::AlignAbsolute);
 }
 
 }  // namespace platform::qt

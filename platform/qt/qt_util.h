@@ -8,6 +8,8 @@
 #include <QString>
 #include <string>
 
+class QLabel;
+
 #include "common/qt_text.h"
 #include "platform/resources.h"
 #include "platform/types.h"
@@ -35,5 +37,11 @@ QIcon IconOf(const Icon& icon);
 // the text in a bold title font, centred between the window icon and three
 // title buttons.
 int CaptionWidth(const QString& caption);
+
+// Every line of `label` starts at its right edge, each read its own way: a
+// line would otherwise be set from the side its first letter is read from,
+// and in a language read from the right the board's English rows, or a line
+// that starts with a name, stood at the left.
+void StartLinesAtTheRight(QLabel& label);
 
 }  // namespace platform::qt

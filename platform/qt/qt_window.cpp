@@ -298,11 +298,8 @@ void QtDialogWindow::MirrorForRightToLeft(const QSize& client) {
         if (!w || dynamic_cast<OwnerDrawButton*>(w))
             continue;
         w->move(client.width() - w->x() - w->width(), w->y());
-        // A line that starts with a name ("Tavolk, …") would otherwise be
-        // set from the left, as its first letters are.
         if (auto* label = qobject_cast<QLabel*>(w))
-            label->setAlignment((label->alignment() & Qt::AlignVertical_Mask) | Qt::AlignRight |
-                                Qt::AlignAbsolute);
+            StartLinesAtTheRight(*label);
     }
 }
 
